@@ -1,0 +1,34 @@
+// Checked: extended arithmetic that fails on overflow.
+//
+// The solid formulas must raise EMathError as soon as an intermediate result
+// leaves the extended range, as the floating-point overflow exception would.
+// Each operation of TChecked checks its own result, so a formula written with
+// it keeps its exact order of operations and still fails at the first
+// overflow (an overflow later multiplied by zero would otherwise hide as NaN).
+#pragma once
+
+#include "SysUtils.h"
+
+#include <cmath>
+
+class TChecked {
+public:
+    constexpr TChecked(Extended value) : FValue(value) {}
+    constexpr Extended Value() const { return FValue; }
+
+    friend TChecked operator+(TChecked a, TChecked b) { return Check(a.FValue + b.FValue); }
+    friend TChecked operator*(TChecked a, TChecked b) { return Check(a.FValue * b.FValue); }
+    friend TChecked operator/(TChecked a, TChecked b) { return Check(a.FValue / b.FValue); }
+    friend TChecked Sqrt(TChecked a) { return Check(std::sqrt(a.FValue)); }
+
+private:
+    static TChecked Check(Extended value)
+    {
+        if (!std::isfinite(value)) throw EMathError("Floating point overflow");
+        return value;
+    }
+    Extended FValue;
+};
+
+// The extended value nearest to pi.
+inline constexpr Extended Pi = 3.14159265358979323846264338327950288L;

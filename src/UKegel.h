@@ -1,0 +1,16 @@
+// UKegel: the right circular cone: base radius r, height h.
+//
+// Formulas are evaluated in a fixed order of operations, every intermediate
+// in extended precision; nothing is checked but overflow (EMathError).
+// Zero and negative dimensions compute like any others.
+#pragma once
+
+#include "SysUtils.h"
+
+struct TKegel {
+    Extended r = 0;
+    Extended h = 0;
+
+    Extended Volumen() const;
+    Extended Oberflaeche() const;
+};

@@ -1,0 +1,17 @@
+// UPyramide: the pyramid on a rectangular base l × b, apex at height h above its centre.
+//
+// Formulas are evaluated in a fixed order of operations, every intermediate
+// in extended precision; nothing is checked but overflow (EMathError).
+// Zero and negative dimensions compute like any others.
+#pragma once
+
+#include "SysUtils.h"
+
+struct TPyramide {
+    Extended l = 0;
+    Extended b = 0;
+    Extended h = 0;
+
+    Extended Volumen() const;
+    Extended Oberflaeche() const;
+};

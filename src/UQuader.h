@@ -1,0 +1,18 @@
+// UQuader: the cuboid: length l, width b, height h.
+//
+// Formulas are evaluated in a fixed order of operations, every intermediate
+// in extended precision; nothing is checked but overflow (EMathError).
+// Zero and negative dimensions compute like any others.
+#pragma once
+
+#include "SysUtils.h"
+
+struct TQuader {
+    Extended l = 0;
+    Extended b = 0;
+    Extended h = 0;
+
+    Extended Volumen() const;
+    Extended Oberflaeche() const;
+    Extended Raumdiagonale() const;
+};
