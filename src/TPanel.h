@@ -1,0 +1,21 @@
+// TPanel: a raised panel with a centred caption, behind its child controls.
+#pragma once
+
+#include <QFrame>
+
+class TPanel : public QFrame {
+    Q_OBJECT
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+
+public:
+    explicit TPanel(QWidget* parent = nullptr);
+
+    QString caption() const { return FCaption; }
+    void setCaption(const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString FCaption;
+};

@@ -1,0 +1,98 @@
+// UKalkulon: the main window and its handlers.
+//
+// TKalkulon is the form built from resources/UKalkulon.ui; its constructor
+// wires every handler in one place and ends with FormCreate, which binds the
+// drill record Rechnen to the drill page through small adapters (QtControls.h).
+//
+//   "Start", "Stop", the difficulty buttons, Enter in Edit3, Timer1's tick
+//       -> Rechnen (URechnen) and the drill state Restzeit / Laeuft
+//   "Berechnung" on a solid page -> Quader, Pyramide, Kegel, Zylinder (U<Solid>)
+//       -> StrToFloat, Round and FloatToStr (SysUtils)
+//   "Neu" clears its page; "Beenden" closes the window and ends the program.
+//
+// All program state lives in static storage below, alive from start to end.
+// A handler that starts work catches every failure in one place and shows
+// "Falsche Eingabe" (Dialogs.h). While such a handler runs, and so while its
+// modal message box is open, Timer1's ticks are dropped, so no tick ever runs
+// on top of an unfinished handler.
+#pragma once
+
+#include "QtControls.h"
+#include "UKegel.h"
+#include "UPyramide.h"
+#include "UQuader.h"
+#include "URechnen.h"
+#include "UZylinder.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace Ui { class TKalkulon; }
+class QLineEdit;
+
+class TKalkulon : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TKalkulon(QWidget* parent = nullptr);
+    ~TKalkulon() override;
+
+    void FormCreate();
+    void Button2Click();
+
+    // The drill page.
+    void Button1Click();
+    void Button11Click();
+    void Edit3KeyPress(char key);
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void Timer1Timer();
+
+    // The solid pages: "Berechnung" and "Neu".
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+    void Button10Click();
+
+    QTimer* const Timer1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ConnectHandlers();
+    void RestzeitZuruecksetzen();
+    void Berechne(const std::function<void()>& schritte);
+    void Leere(std::initializer_list<QLineEdit*> felder);
+
+    std::unique_ptr<Ui::TKalkulon> ui;
+    TEditControl FEdit1, FEdit2, FEdit3;
+    TLabelControl FLabel1, FLabel6, FLabel7, FLabel8;
+    TMemoControl FMemo1;
+    bool FHandlerLaeuft = false; // a handler that may open a modal box is running
+};
+
+// Shows `text` in a modal box with an OK button; the program's message handler.
+void ZeigeMeldungsfenster(const std::string& text);
+
+// Reads the font sizes of a form description as pixels: the description gives
+// points at 96 dpi (8 pt is 11 px), and the pixel sizes are what binds.
+void SchriftgroessenInPixeln(QWidget* form);
+
+extern TKalkulon* Kalkulon;
+extern TRechnen Rechnen;
+extern TQuader Quader;
+extern TPyramide Pyramide;
+extern TKegel Kegel;
+extern TZylinder Zylinder;
+extern std::int32_t Restzeit; // seconds left for the question on screen
+extern bool Laeuft;           // the drill is running: the countdown moves
