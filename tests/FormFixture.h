@@ -1,0 +1,87 @@
+// A fresh main window for each GUI test, with the program's static state reset
+// and messages recorded instead of shown.
+#pragma once
+
+#include "FakeControls.h"
+#include "SysUtils.h"
+#include "UKalkulon.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+// The offscreen platform warns on every window it shows; that says nothing
+// about the program.
+inline void StillesOffscreen()
+{
+    static const QtMessageHandler vorher = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.contains(QLatin1String("propagateSizeHints"))) vorher(type, context, text);
+        });
+}
+
+struct TFormFixture {
+    std::unique_ptr<TMessageRecorder> meldungen;
+    std::unique_ptr<TKalkulon> form;
+
+    // Ticks are delivered by calling Timer1Timer, so the real timer is held.
+    void Oeffne(const char* separator = ",")
+    {
+        StillesOffscreen();
+        SetDecimalSeparator(separator);
+        Rechnen = TRechnen{};
+        Quader = {};
+        Pyramide = {};
+        Kegel = {};
+        Zylinder = {};
+        Restzeit = 15;
+        Laeuft = false;
+        meldungen = std::make_unique<TMessageRecorder>();
+        form = std::make_unique<TKalkulon>();
+        form->Timer1->stop();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void Schliesse()
+    {
+        form.reset();
+        meldungen.reset();
+    }
+
+    template <class T = QWidget> T* W(const char* name) const
+    {
+        T* w = form->findChild<T*>(QString::fromLatin1(name));
+        if (!w) qFatal("no control %s", name);
+        return w;
+    }
+    QString Text(const char* name) const
+    {
+        if (auto* e = form->findChild<QLineEdit*>(name)) return e->text();
+        return W<QLabel>(name)->text();
+    }
+    QStringList Zeilen() const
+    {
+        const QString text = W<QPlainTextEdit>("Memo1")->toPlainText();
+        return text.isEmpty() ? QStringList() : text.split('\n');
+    }
+    void Zeige(int seite) { W<QTabWidget>("TabbedNotebook1")->setCurrentIndex(seite); }
+    void Tippe(const char* feld, const QString& text)
+    {
+        auto* e = W<QLineEdit>(feld);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, text);
+    }
+    void Klicke(const char* knopf) { QTest::mouseClick(W(knopf), Qt::LeftButton); }
+    void Ticks(int n)
+    {
+        for (int i = 0; i < n; ++i) form->Timer1Timer();
+    }
+    std::size_t Meldungen() const { return meldungen->messages.size(); }
+};
