@@ -1,0 +1,160 @@
+// The four calculator pages through the real form, with "," and with "." as
+// the locale's separator.
+#include "FormFixture.h"
+
+namespace {
+
+struct Seite {
+    int index;
+    std::vector<const char*> eingaben;
+    std::vector<const char*> ergebnisse;
+    const char* berechnung;
+    const char* neu;
+};
+
+const std::map<QString, Seite> kSeiten = {
+    {"Quader", {1, {"Edit4", "Edit5", "Edit6"}, {"Edit7", "Edit8", "Edit9"}, "Button3", "Button7"}},
+    {"Pyramide", {2, {"Edit10", "Edit11", "Edit12"}, {"Edit13", "Edit14"}, "Button4", "Button8"}},
+    {"Kegel", {3, {"Edit15", "Edit16"}, {"Edit18", "Edit19"}, "Button5", "Button9"}},
+    {"Zylinder", {4, {"Edit20", "Edit21"}, {"Edit23", "Edit24"}, "Button6", "Button10"}},
+};
+
+} // namespace
+
+class SeitenTest : public QObject, TFormFixture {
+    Q_OBJECT
+
+    QString separator;
+
+    // Cases are written with ","; the point run swaps the separator in both
+    // inputs and expected results.
+    QString Lokal(QString text) const { return text.replace(',', separator); }
+
+private slots:
+    void initTestCase() { separator = qEnvironmentVariable("KALKULON_TEST_SEPARATOR", ","); }
+    void init() { Oeffne(separator.toLatin1()); }
+    void cleanup() { Schliesse(); }
+
+    void berechnung_data()
+    {
+        QTest::addColumn<QString>("seite");
+        QTest::addColumn<QStringList>("eingaben");
+        QTest::addColumn<QStringList>("vorher");    // result fields before the click
+        QTest::addColumn<QStringList>("ergebnisse"); // result fields after it
+        QTest::addColumn<bool>("meldung");          // "Falsche Eingabe" shown
+
+        const QStringList leer3{"", "", ""}, leer2{"", ""}, alt3{"a", "b", "c"};
+        QTest::newRow("Quader 1, 2, 3") << "Quader" << QStringList{"1", "2", "3"} << leer3
+                                        << QStringList{"6", "22", "3,742"} << false;
+        QTest::newRow("Quader 0,25 halves to even") << "Quader" << QStringList{"0,25", "0,25", "1"} << leer3
+                                                    << QStringList{"0,062", "1,125", "1,061"} << false;
+        QTest::newRow("Quader -1, 2, 3 negative") << "Quader" << QStringList{"-1", "2", "3"} << leer3
+                                                  << QStringList{"-6", "2", "3,742"} << false;
+        QTest::newRow("Quader 1E15 scientific") << "Quader" << QStringList{"1E15", "1", "1"} << leer3
+                                                << QStringList{"1E15", "4E15", "1E15"} << false;
+        QTest::newRow("Quader 1E16 fails first result") << "Quader" << QStringList{"1E16", "1", "1"} << alt3
+                                                        << alt3 << true;
+        QTest::newRow("Quader empty third field") << "Quader" << QStringList{"2", "3", ""} << alt3 << alt3 << true;
+        QTest::newRow("Quader blanks around numbers") << "Quader" << QStringList{" 1 ", "  2", "3  "} << leer3
+                                                      << QStringList{"6", "22", "3,742"} << false;
+        QTest::newRow("Quader letters") << "Quader" << QStringList{"eins", "2", "3"} << alt3 << alt3 << true;
+        QTest::newRow("Quader grouping rejected") << "Quader" << QStringList{"1 000", "2", "3"} << alt3 << alt3 << true;
+        // Volume 4E15 and surface 2E16: the surface times 1000 leaves int64,
+        // so the volume stays written and the later fields keep their text.
+        QTest::newRow("Quader second result fails") << "Quader" << QStringList{"4E15", "1", "1"} << alt3
+                                                    << QStringList{"4E15", "b", "c"} << true;
+        QTest::newRow("Quader overflow") << "Quader" << QStringList{"1E3000", "1E3000", "1"} << alt3 << alt3 << true;
+        QTest::newRow("Pyramide 2, 2, 1") << "Pyramide" << QStringList{"2", "2", "1"} << leer2
+                                          << QStringList{"1,333", "9,657"} << false;
+        QTest::newRow("Pyramide 6, 4, 5") << "Pyramide" << QStringList{"6", "4", "5"} << leer2
+                                          << QStringList{"40", "79,635"} << false;
+        QTest::newRow("Pyramide h = 0") << "Pyramide" << QStringList{"6", "4", "0"} << leer2
+                                        << QStringList{"0", "48"} << false;
+        QTest::newRow("Kegel 1, 1") << "Kegel" << QStringList{"1", "1"} << leer2
+                                    << QStringList{"1,047", "7,584"} << false;
+        QTest::newRow("Kegel 3, 4") << "Kegel" << QStringList{"3", "4"} << leer2
+                                    << QStringList{"37,699", "75,398"} << false;
+        QTest::newRow("Kegel r = 0") << "Kegel" << QStringList{"0", "4"} << leer2
+                                     << QStringList{"0", "0"} << false;
+        QTest::newRow("Zylinder 1, 1") << "Zylinder" << QStringList{"1", "1"} << leer2
+                                       << QStringList{"3,142", "12,566"} << false;
+        QTest::newRow("Zylinder 2, 5") << "Zylinder" << QStringList{"2", "5"} << leer2
+                                       << QStringList{"62,832", "87,965"} << false;
+        QTest::newRow("Zylinder empty") << "Zylinder" << QStringList{"", ""} << QStringList{"x", "y"}
+                                        << QStringList{"x", "y"} << true;
+    }
+    void berechnung()
+    {
+        QFETCH(QString, seite);
+        QFETCH(QStringList, eingaben);
+        QFETCH(QStringList, vorher);
+        QFETCH(QStringList, ergebnisse);
+        QFETCH(bool, meldung);
+        const Seite& s = kSeiten.at(seite);
+        Zeige(s.index);
+        for (int i = 0; i < eingaben.size(); ++i) Tippe(s.eingaben[i], Lokal(eingaben[i]));
+        for (int i = 0; i < vorher.size(); ++i) W<QLineEdit>(s.ergebnisse[i])->setText(vorher[i]);
+        Klicke(s.berechnung);
+        QStringList gezeigt;
+        for (const char* feld : s.ergebnisse) gezeigt << Text(feld);
+        for (QString& e : ergebnisse) e = Lokal(e);
+        QCOMPARE(gezeigt, ergebnisse);
+        QCOMPARE(meldungen->messages,
+                 meldung ? std::vector<std::string>{"Falsche Eingabe"} : std::vector<std::string>{});
+    }
+
+    void wrongSeparatorIsRejected()
+    {
+        const QString fremd = separator == "," ? "2.5" : "2,5";
+        Zeige(4);
+        Tippe("Edit20", fremd);
+        Tippe("Edit21", "1");
+        Klicke("Button6");
+        QCOMPARE(Meldungen(), 1u);
+        QCOMPARE(Text("Edit23"), QString());
+    }
+
+    void convertedInputsStayStoredAfterAFailure()
+    {
+        Zeige(1);
+        Tippe("Edit4", "7");
+        Tippe("Edit5", "x");
+        Klicke("Button3");
+        QCOMPARE(Quader.l, 7.0L);
+        QCOMPARE(Quader.b, 0.0L);
+    }
+
+    void diagonalKeepsExtendedDigits()
+    {
+        Zeige(1);
+        for (const char* f : {"Edit4", "Edit5", "Edit6"}) Tippe(f, "1");
+        Tippe("Edit5", "2");
+        Tippe("Edit6", "3");
+        Klicke("Button3");
+        // The record holds the extended result; only the display has three decimals.
+        QCOMPARE(Quader.Raumdiagonale(), std::sqrt(14.0L));
+        QCOMPARE(Text("Edit9"), Lokal("3,742"));
+    }
+
+    void neu_data()
+    {
+        QTest::addColumn<QString>("seite");
+        for (const auto& [name, s] : kSeiten) QTest::newRow(name.toLatin1()) << name;
+    }
+    void neu()
+    {
+        QFETCH(QString, seite);
+        const Seite& s = kSeiten.at(seite);
+        Zeige(s.index);
+        for (const char* f : s.eingaben) Tippe(f, "3");
+        Klicke(s.berechnung);
+        for (const char* f : s.ergebnisse) QVERIFY(!Text(f).isEmpty());
+        Klicke(s.neu);
+        for (const char* f : s.eingaben) QCOMPARE(Text(f), QString());
+        for (const char* f : s.ergebnisse) QCOMPARE(Text(f), QString());
+        QCOMPARE(QApplication::focusWidget(), W(s.eingaben.front()));
+    }
+};
+
+QTEST_MAIN(SeitenTest)
+#include "test_seiten.moc"

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Starts the built program in a real X window under Xvfb, checks that its
+# window maps with the title "Kalkulon", saves a screenshot, and ends it with
+# "Beenden". Everything started here is ended here.
+# Usage: test_window.sh PROGRAM SCREENSHOT.png
+set -euo pipefail
+PROGRAM="$1"
+SCREENSHOT="$2"
+
+XVFB_PID="" APP_PID=""
+cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number to standard output.
+DISPLAY_FILE="$(mktemp)"
+Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp >"$DISPLAY_FILE" 2>/dev/null &
+XVFB_PID=$!
+for _ in $(seq 50); do [ -s "$DISPLAY_FILE" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -1 "$DISPLAY_FILE")"
+rm -f "$DISPLAY_FILE"
+unset QT_QPA_PLATFORM
+
+dbus-run-session -- "$PROGRAM" &
+APP_PID=$!
+
+WINDOW="$(timeout 20 xdotool search --sync --onlyvisible --name '^Kalkulon$' | head -1)"
+[ -n "$WINDOW" ] || { echo "FAIL: no window titled Kalkulon"; exit 1; }
+TITLE="$(xdotool getwindowname "$WINDOW")"
+[ "$TITLE" = "Kalkulon" ] || { echo "FAIL: title is '$TITLE'"; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+echo "window $WINDOW mapped: ${WIDTH}x${HEIGHT} at $X,$Y"
+[ "$WIDTH" = 688 ] && [ "$HEIGHT" = 517 ] || { echo "FAIL: client area ${WIDTH}x${HEIGHT}"; exit 1; }
+
+sleep 0.5 # let the first frame paint
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$SCREENSHOT"
+echo "screenshot: $SCREENSHOT"
+
+# "Beenden" is centred at 332,32 in the 57-pixel panel at the bottom.
+xdotool mousemove --window "$WINDOW" 332 492 click 1
+for _ in $(seq 100); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$APP_PID" 2>/dev/null; then echo "FAIL: still running after Beenden"; exit 1; fi
+wait "$APP_PID" && APP_PID="" || { echo "FAIL: exit status $?"; exit 1; }
+echo "PASS: window mapped, screenshot saved, closed by Beenden"
