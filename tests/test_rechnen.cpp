@@ -180,7 +180,7 @@ TEST_F(RechnenTest, GeneratorInvariants)
 {
     std::set<std::string> zeichenGesehen;
     std::set<int> divisionB;
-    bool nullDurch = false, hundertDurchEins = false, negativ = false;
+    bool nullDurch = false, negativ = false;
     for (int i = 0; i < 40000; ++i) {
         rechnen.NeueAufgabe();
         const int a = StrToInt(zahl1.text);
@@ -204,19 +204,17 @@ TEST_F(RechnenTest, GeneratorInvariants)
             ASSERT_EQ(rechnen.Loesung, a / b);
             divisionB.insert(b);
             nullDurch |= a == 0;
-            hundertDurchEins |= a == 100 && b == 1;
         }
     }
     EXPECT_EQ(zeichenGesehen.size(), 4u);
     EXPECT_EQ(divisionB.size(), 50u);
     EXPECT_TRUE(nullDurch);
     EXPECT_TRUE(negativ);
-    EXPECT_TRUE(hundertDurchEins);
 }
 
 TEST_F(RechnenTest, DivisionTakesTheLargestMultipleNotAboveN)
 {
-    // Over many draws every quotient from 0 to 100 appears, and no other.
+    // Over many draws the quotients reach both ends, 0 and 100 (only 100 : 1).
     std::set<int> quotienten;
     for (int i = 0; i < 200000; ++i) {
         rechnen.Division();
