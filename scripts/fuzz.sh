@@ -9,9 +9,14 @@ for target in fuzz_strtoint fuzz_strtofloat fuzz_floattostr; do
     corpus="$BUILD/fuzz/corpus/$target"
     mkdir -p "$corpus"
     echo "-- $target for ${SECONDS_PER_TARGET}s"
-    "$BUILD/fuzz/fuzz/$target" -max_total_time="$SECONDS_PER_TARGET" -timeout=5 -print_final_stats=1 \
-        -artifact_prefix="$BUILD/fuzz/" "$corpus" "$ROOT/fuzz/seeds/$target" 2>&1 |
-        grep -E "^(Done|stat::number_of_executed_units|==.*ERROR|SUMMARY)" || true
-    [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "FAIL: $target found a fault (see $BUILD/fuzz/)"; exit 1; }
+    log="$BUILD/fuzz/$target.log"
+    if ! "$BUILD/fuzz/fuzz/$target" -max_total_time="$SECONDS_PER_TARGET" -timeout=5 \
+            -print_final_stats=1 -artifact_prefix="$BUILD/fuzz/" "$corpus" "$ROOT/fuzz/seeds/$target" \
+            >"$log" 2>&1; then
+        tail -40 "$log"
+        echo "FAIL: $target found a fault (input saved under $BUILD/fuzz/)"
+        exit 1
+    fi
+    grep -E "^(Done|stat::number_of_executed_units)" "$log" || true
 done
 echo "fuzzing: no faults"
