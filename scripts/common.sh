@@ -28,8 +28,7 @@ install_packages() {
 # configure_and_build DIR [cmake options...]
 configure_and_build() {
     local dir="$1"; shift
-    if [ ! -f "$dir/CMakeCache.txt" ]; then
-        cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
-    fi
+    # Configuring again is cheap and keeps the options as given here.
+    cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
     cmake --build "$dir" --parallel "$JOBS"
 }

@@ -1,0 +1,27 @@
+// The reference for start-up and idle figures: a minimal Qt Widgets program
+// with an empty window of Kalkulon's size, a tab widget and a 1 s timer.
+// With --first-frame it quits after its first painted frame.
+#include "FirstFrame.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    window.setWindowTitle("Reference");
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* tabs = new QTabWidget(&window);
+    for (const char* page : {"Eins", "Zwei", "Drei", "Vier", "Fünf"}) tabs->addTab(new QWidget, page);
+    layout->addWidget(tabs);
+    window.resize(688, 517);
+    QTimer timer;
+    int ticks = 0;
+    QObject::connect(&timer, &QTimer::timeout, &window, [&ticks] { ++ticks; });
+    timer.start(1000);
+    if (QCoreApplication::arguments().contains("--first-frame")) new TFirstFrame(&window);
+    window.show();
+    return application.exec();
+}
