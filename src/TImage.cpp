@@ -7,12 +7,26 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 void TImage::setSource(const QString& source)
 {
     FSource = source;
-    FRenderer.load(source);
+    FGeladen = false; // parsed at the first paint: hidden pages cost nothing at start-up
     update();
+}
+
+void TImage::LadeBild() const
+{
+    if (FGeladen) return;
+    FRenderer.load(FSource);
+    FGeladen = true;
+}
+
+QSize TImage::naturalSize() const
+{
+    LadeBild();
+    return FRenderer.defaultSize();
 }
 
 void TImage::paintEvent(QPaintEvent*)
 {
+    LadeBild();
     QPainter painter(this);
     FRenderer.render(&painter, QRectF(QPointF(0, 0), naturalSize()));
 }

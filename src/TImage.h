@@ -17,12 +17,15 @@ public:
 
     QString source() const { return FSource; }
     void setSource(const QString& source);
-    QSize naturalSize() const { return FRenderer.defaultSize(); }
+    QSize naturalSize() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void LadeBild() const;
+
     QString FSource;
-    QSvgRenderer FRenderer;
+    mutable bool FGeladen = false;
+    mutable QSvgRenderer FRenderer;
 };
