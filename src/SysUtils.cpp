@@ -3,7 +3,6 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <locale.h>
@@ -46,11 +45,17 @@ std::int32_t HexToInt(std::string_view all, std::string_view digits)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
 
-// strtold reads "." only in the "C" locale; the program's own locale may differ.
-locale_t CLocale()
+// strtold reads "." only in the "C" locale, and Qt sets the user's locale on
+// Unix-like systems; there the "C" locale is passed explicitly. (std::from_chars
+// would do, but it rejects values that round to a subnormal.)
+Extended StrToLongDoubleC(const char* plain)
 {
+#ifdef _WIN32
+    return std::strtold(plain, nullptr); // Qt leaves the C library's locale alone here
+#else
     static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
+    return strtold_l(plain, nullptr, c);
+#endif
 }
 
 } // namespace
@@ -113,8 +118,7 @@ Extended StrToFloat(std::string_view text, std::string_view separator)
     skipSpaces();
     if (i != text.size()) NotAFloat(text);
 
-    errno = 0;
-    const Extended value = strtold_l(plain.c_str(), nullptr, CLocale());
+    const Extended value = StrToLongDoubleC(plain.c_str());
     if (std::isinf(value)) NotAFloat(text); // beyond the extended range
     return value;
 }
