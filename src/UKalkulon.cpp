@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMessageBox>
 #include <QtMath>
 
@@ -69,6 +70,12 @@ void ZeigeMeldungsfenster(const std::string& text)
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalkulon"), QString::fromStdString(text),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
+}
+
+void RichteProgrammEin()
+{
+    SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    SetMessageHandler(ZeigeMeldungsfenster);
 }
 
 TKalkulon::TKalkulon(QWidget* parent)

@@ -84,6 +84,10 @@ private:
 // Shows `text` in a modal box with an OK button; the program's message handler.
 void ZeigeMeldungsfenster(const std::string& text);
 
+// What the program sets up before its window: the decimal separator from the
+// user's locale, and the modal box for "Falsche Eingabe".
+void RichteProgrammEin();
+
 // Reads the font sizes of a form description as pixels: the description gives
 // points at 96 dpi (8 pt is 11 px), and the pixel sizes are what binds.
 void SchriftgroessenInPixeln(QWidget* form);
