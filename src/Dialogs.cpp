@@ -1,6 +1,6 @@
 #include "Dialogs.h"
 
-#include <iostream>
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -16,7 +16,7 @@ void ShowMessage(const std::string& text)
     if (Handler())
         Handler()(text);
     else
-        std::cerr << text << '\n';
+        std::fprintf(stderr, "%s\n", text.c_str()); // iostreams would cost start-up time and memory
 }
 
 TMessageHandler SetMessageHandler(TMessageHandler handler)
