@@ -129,6 +129,14 @@ const char* ClassOf(const char* kind)
     return classes.at(kind);
 }
 
+template <class Predicate> bool AnyPixel(const QImage& image, Predicate matches)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (matches(image.pixelColor(x, y))) return true;
+    return false;
+}
+
 } // namespace
 
 class FormTest : public QObject, TFormFixture {
@@ -304,21 +312,11 @@ private slots:
             // Black lines on white: the top-left pixel is white, some pixel is black.
             const QImage shown = image->grab().toImage();
             QCOMPARE(shown.pixelColor(0, 0), QColor(Qt::white));
-            bool black = false;
-            for (int y = 0; y < shown.height() && !black; ++y)
-                for (int x = 0; x < shown.width() && !black; ++x)
-                    black = shown.pixelColor(x, y).lightness() < 60;
-            QVERIFY2(black, b.name);
+            QVERIFY2(AnyPixel(shown, [](QColor c) { return c.lightness() < 60; }), b.name);
         }
         // The cuboid's space diagonal is red.
-        const QImage quader = W<TImage>("Image1")->grab().toImage();
-        bool red = false;
-        for (int y = 0; y < quader.height() && !red; ++y)
-            for (int x = 0; x < quader.width() && !red; ++x) {
-                const QColor c = quader.pixelColor(x, y);
-                red = c.red() > 200 && c.green() < 80 && c.blue() < 80;
-            }
-        QVERIFY(red);
+        QVERIFY(AnyPixel(W<TImage>("Image1")->grab().toImage(),
+                         [](QColor c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }));
     }
 
     void pagesKeepContentsAndBeendenCloses()
