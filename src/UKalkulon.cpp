@@ -78,28 +78,26 @@ void RichteProgrammEin()
     SetMessageHandler(ZeigeMeldungsfenster);
 }
 
+// Builds the controls of the form description into `form`.
+std::unique_ptr<Ui::TKalkulon> TKalkulon::BaueOberflaeche(QWidget* form)
+{
+    ErsetzeSchriftfamilie();
+    auto ui = std::make_unique<Ui::TKalkulon>();
+    ui->setupUi(form);
+    SchriftgroessenInPixeln(form);
+    for (QLabel* label : form->findChildren<QLabel*>()) label->adjustSize();
+    return ui;
+}
+
 TKalkulon::TKalkulon(QWidget* parent)
     : QWidget(parent),
       Timer1(new QTimer(this)),
-      ui(std::make_unique<Ui::TKalkulon>()),
-      FEdit1(nullptr), FEdit2(nullptr), FEdit3(nullptr),
-      FLabel1(nullptr), FLabel6(nullptr), FLabel7(nullptr), FLabel8(nullptr),
-      FMemo1(nullptr)
+      ui(BaueOberflaeche(this)),
+      FEdit1(ui->Edit1), FEdit2(ui->Edit2), FEdit3(ui->Edit3),
+      FLabel1(ui->Label1), FLabel6(ui->Label6), FLabel7(ui->Label7), FLabel8(ui->Label8),
+      FMemo1(ui->Memo1)
 {
-    ErsetzeSchriftfamilie();
-    ui->setupUi(this);
-    SchriftgroessenInPixeln(this);
-    for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
     setWindowIcon(QIcon(QStringLiteral(":/kalkulon.svg")));
-
-    FEdit1 = TEditControl(ui->Edit1);
-    FEdit2 = TEditControl(ui->Edit2);
-    FEdit3 = TEditControl(ui->Edit3);
-    FLabel1 = TLabelControl(ui->Label1);
-    FLabel6 = TLabelControl(ui->Label6);
-    FLabel7 = TLabelControl(ui->Label7);
-    FLabel8 = TLabelControl(ui->Label8);
-    FMemo1 = TMemoControl(ui->Memo1);
 
     // The designed outer bounds: 249,111 with a client area of 688 × 517.
     resize(688, 517);

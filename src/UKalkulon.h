@@ -69,6 +69,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static std::unique_ptr<Ui::TKalkulon> BaueOberflaeche(QWidget* form);
     void ConnectHandlers();
     void RestzeitZuruecksetzen();
     void Berechne(const std::function<void()>& schritte);
