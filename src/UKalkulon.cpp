@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QtMath>
 
 TKalkulon* Kalkulon = nullptr;
@@ -48,6 +50,24 @@ void ErsetzeSchriftfamilie()
     // "MS Sans Serif" exists on Windows only; Liberation Sans keeps its metrics
     // close, and the pixel sizes bind either way.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+// The program's icon, drawn from its SVG at the sizes window managers ask
+// for. Rendering it here spares loading Qt's SVG icon plugin at start-up,
+// which costs more than the window's whole first frame.
+QIcon ProgrammSymbol()
+{
+    QSvgRenderer bild(QStringLiteral(":/kalkulon.svg"));
+    QIcon symbol;
+    for (int seite : {16, 32, 64}) {
+        QPixmap pixmap(seite, seite);
+        pixmap.fill(Qt::transparent);
+        QPainter maler(&pixmap);
+        bild.render(&maler);
+        maler.end();
+        symbol.addPixmap(pixmap);
+    }
+    return symbol;
 }
 
 } // namespace
@@ -97,7 +117,7 @@ TKalkulon::TKalkulon(QWidget* parent)
       FLabel1(ui->Label1), FLabel6(ui->Label6), FLabel7(ui->Label7), FLabel8(ui->Label8),
       FMemo1(ui->Memo1)
 {
-    setWindowIcon(QIcon(QStringLiteral(":/kalkulon.svg")));
+    setWindowIcon(ProgrammSymbol());
 
     // The designed outer bounds: 249,111 with a client area of 688 × 517.
     resize(688, 517);

@@ -247,6 +247,7 @@ private slots:
         QCOMPARE(form->objectName(), QString("Kalkulon"));
         QCOMPARE(form->windowTitle(), QString("Kalkulon"));
         QCOMPARE(form->size(), QSize(688, 517));
+        QVERIFY(form->windowIcon().availableSizes().contains(QSize(64, 64)));
         QCOMPARE(form->font().pixelSize(), 11);
         QStringList tabs;
         for (int i = 0; i < notebook->count(); ++i) tabs << notebook->tabText(i);
