@@ -4,5 +4,5 @@
 # bench/run.py (--runs N, --idle-seconds S, --drill-pairs P).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages
-configure_and_build "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALKULON_BENCH=ON
+configure_and_build "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 exec python3 "$ROOT/bench/run.py" "$BUILD" "$@"

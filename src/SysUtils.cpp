@@ -3,7 +3,6 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <clocale>
 #include <cstdlib>
 #include <locale.h>
 #include <random>

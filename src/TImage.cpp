@@ -26,7 +26,6 @@ QSize TImage::naturalSize() const
 
 void TImage::paintEvent(QPaintEvent*)
 {
-    LadeBild();
     QPainter painter(this);
     FRenderer.render(&painter, QRectF(QPointF(0, 0), naturalSize()));
 }

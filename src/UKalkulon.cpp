@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QSvgRenderer>
 #include <QtMath>
 
@@ -22,19 +23,6 @@ std::int32_t Restzeit = 15;
 bool Laeuft = false;
 
 namespace {
-
-// Marks a handler as running for its whole extent, nested boxes included.
-class THandlerScope {
-public:
-    explicit THandlerScope(bool& flag) : FFlag(flag), FPrevious(flag) { FFlag = true; }
-    ~THandlerScope() { FFlag = FPrevious; }
-    THandlerScope(const THandlerScope&) = delete;
-    THandlerScope& operator=(const THandlerScope&) = delete;
-
-private:
-    bool& FFlag;
-    bool FPrevious;
-};
 
 std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
 
@@ -206,7 +194,7 @@ void TKalkulon::Button11Click()
 void TKalkulon::Edit3KeyPress(char key)
 {
     if (key != '\r') return;
-    const THandlerScope scope(FHandlerLaeuft);
+    const QScopedValueRollback laeuft(FHandlerLaeuft, true);
     Rechnen.Auswerten();
     Rechnen.NeueAufgabe();
     RestzeitZuruecksetzen();
@@ -225,7 +213,7 @@ void TKalkulon::Timer1Timer()
         SetCaption(ui->Label14, QString::number(Restzeit));
         return;
     }
-    const THandlerScope scope(FHandlerLaeuft);
+    const QScopedValueRollback laeuft(FHandlerLaeuft, true);
     const std::int32_t g = Rechnen.Gesamt;
     if (!ui->Edit3->text().isEmpty()) Rechnen.Auswerten();
     if (Rechnen.Gesamt == g) {
@@ -241,7 +229,7 @@ void TKalkulon::Timer1Timer()
 
 void TKalkulon::Berechne(const std::function<void()>& schritte)
 {
-    const THandlerScope scope(FHandlerLaeuft);
+    const QScopedValueRollback laeuft(FHandlerLaeuft, true);
     try {
         schritte();
     } catch (...) {

@@ -79,7 +79,7 @@ private:
     TEditControl FEdit1, FEdit2, FEdit3;
     TLabelControl FLabel1, FLabel6, FLabel7, FLabel8;
     TMemoControl FMemo1;
-    bool FHandlerLaeuft = false; // a handler that may open a modal box is running
+    bool FHandlerLaeuft = false; // a handler that may open a modal box is running, for its whole extent
 };
 
 // Shows `text` in a modal box with an OK button; the program's message handler.

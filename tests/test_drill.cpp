@@ -181,13 +181,11 @@ private slots:
     {
         Klicke("Button1");
         Ticks(4);
-        const int loesung = Rechnen.Loesung;
         Antworte("");
         QCOMPARE(meldungen->messages, std::vector<std::string>({"Falsche Eingabe"}));
         QCOMPARE(Rechnen.Gesamt, 0);
         QVERIFY(Zeilen().isEmpty());
         QCOMPARE(Text("Label6"), QString());
-        Q_UNUSED(loesung);
         QVERIFY(!Text("Edit1").isEmpty()); // a new question is shown
         Ticks(1);
         QCOMPARE(Text("Label14"), QString("14")); // the countdown restarted

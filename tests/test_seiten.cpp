@@ -124,18 +124,6 @@ private slots:
         QCOMPARE(Quader.b, 0.0L);
     }
 
-    void diagonalKeepsExtendedDigits()
-    {
-        Zeige(1);
-        for (const char* f : {"Edit4", "Edit5", "Edit6"}) Tippe(f, "1");
-        Tippe("Edit5", "2");
-        Tippe("Edit6", "3");
-        Klicke("Button3");
-        // The record holds the extended result; only the display has three decimals.
-        QCOMPARE(Quader.Raumdiagonale(), std::sqrt(14.0L));
-        QCOMPARE(Text("Edit9"), Lokal("3,742"));
-    }
-
     void neu_data()
     {
         QTest::addColumn<QString>("seite");

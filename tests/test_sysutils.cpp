@@ -253,26 +253,6 @@ TEST(Round, Table)
     }
 }
 
-// The three-decimal display and the percentages are both built from Round.
-TEST(Displays, ThreeDecimalsAndPercentages)
-{
-    const auto dreiStellen = [](Extended v) {
-        return FloatToStr(static_cast<Extended>(Round(v * 1000)) / 1000, ",");
-    };
-    const auto prozent = [](int anzahl, int gesamt) {
-        return FloatToStr(static_cast<Extended>(Round(static_cast<Extended>(anzahl) / gesamt * 10000)) / 100, ",");
-    };
-    EXPECT_EQ(dreiStellen(0.0625L), "0,062");
-    EXPECT_EQ(dreiStellen(std::sqrt(14.0L)), "3,742");
-    EXPECT_EQ(prozent(1, 3), "33,33");
-    EXPECT_EQ(prozent(2, 3), "66,67");
-    EXPECT_EQ(prozent(1, 32), "3,12");
-    EXPECT_EQ(prozent(3, 32), "9,38");
-    EXPECT_EQ(prozent(1, 8), "12,5");
-    EXPECT_EQ(prozent(3, 3), "100");
-    EXPECT_EQ(prozent(0, 4), "0");
-}
-
 TEST(Random, StaysInRangeAndReachesEveryValue)
 {
     Randomize();

@@ -15,14 +15,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and writes its number to standard output.
-DISPLAY_FILE="$(mktemp)"
-Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp >"$DISPLAY_FILE" 2>/dev/null &
-XVFB_PID=$!
-for _ in $(seq 50); do [ -s "$DISPLAY_FILE" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$DISPLAY_FILE")"
-rm -f "$DISPLAY_FILE"
-unset QT_QPA_PLATFORM
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
+start_xvfb
 
 dbus-run-session -- "$PROGRAM" &
 APP_PID=$!

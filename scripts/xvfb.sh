@@ -1,0 +1,13 @@
+# start_xvfb: starts Xvfb on a free display, exports DISPLAY and sets XVFB_PID.
+# Whoever calls it ends the server (kill "$XVFB_PID").
+start_xvfb() {
+    local display_file
+    display_file="$(mktemp)"
+    Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp >"$display_file" 2>/dev/null &
+    XVFB_PID=$!
+    for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
+    DISPLAY=":$(head -1 "$display_file")"
+    export DISPLAY
+    rm -f "$display_file"
+    unset QT_QPA_PLATFORM
+}
