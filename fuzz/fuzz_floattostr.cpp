@@ -2,11 +2,43 @@
 // back to a value agreeing to 15 significant digits.
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+namespace {
+
+// The decimal exponent of the shown text's leading digit: "1,5E-300" gives
+// -300, "123,4" gives 2, "0,0012" gives -3.
+int LeadingExponent(const std::string& shown, const std::string& separator)
+{
+    const std::size_t e = shown.find('E');
+    if (e != std::string::npos) return std::atoi(shown.c_str() + e + 1);
+    const std::size_t start = shown[0] == '-' ? 1 : 0;
+    const std::size_t sep = std::min(shown.find(separator), shown.size());
+    if (shown.compare(start, sep - start, "0") != 0) return int(sep - start) - 1;
+    const std::size_t firstNonZero = shown.find_first_not_of('0', sep + separator.size());
+    return -int(firstNonZero - (sep + separator.size())) - 1;
+}
+
+// How far the value read back may lie from the original. The text is the
+// value rounded to 15 significant digits, so it is off by at most half a unit
+// in its own 15th digit; that unit comes from the text's exponent, because a
+// bound relative to the value falls short of it when the leading digits are
+// small (100,000122070312 from an exact tie). Reading the text back rounds
+// once more, to the nearest extended value: one extended ulp of the value
+// covers that half ulp with room to spare.
+Extended RoundTripBound(const std::string& shown, const std::string& separator, Extended value)
+{
+    const Extended halfUnit = std::pow(10.0L, LeadingExponent(shown, separator) - 14) / 2;
+    const Extended ulp = std::ldexp(1.0L, std::ilogb(value) - 63);
+    return halfUnit + ulp;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -34,8 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (value == 0 && back != 0) std::abort();
     if (std::fabs(value) >= LDBL_MIN) {
-        // Half a unit in the 15th digit, relative.
-        if (std::fabs(back - value) > std::fabs(value) * 5.0000001e-15L) std::abort();
+        if (std::fabs(back - value) > RoundTripBound(shown, separator, value)) std::abort();
         if (FloatToStr(back, separator) != shown) std::abort();
     }
     return 0;

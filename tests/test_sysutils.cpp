@@ -176,6 +176,7 @@ const FloatFormatCase kFormatCases[] = {
     {"two thirds rounds up", 2.0L / 3, "0,666666666666667", "0.666666666666667"},
     {"pi", 3.14159265358979323846L, "3,14159265358979", "3.14159265358979"},
     {"integer part and fraction", 123456.789L, "123456,789", "123456.789"},
+    {"exact tie at the 16th digit after 100", 100.0001220703125L, "100,000122070312", "100.000122070312"},
     {"large negative exponent", 1.5e-300L, "1,5E-300", "1.5E-300"},
     {"extended exponent", 1e4000L, "1E4000", "1E4000"},
     {"infinity", INFINITY, "INF", "INF"},
