@@ -37,12 +37,21 @@ private:
     QLabel* FLabel;
 };
 
+// The log keeps its newest line in view, also when it was written while its
+// page was hidden (Qt then stops following the end by itself).
 class TMemoControl : public TLinesControl {
 public:
-    explicit TMemoControl(QPlainTextEdit* memo) : FMemo(memo) {}
-    void Add(const std::string& line) override { FMemo->appendPlainText(QString::fromStdString(line)); }
-    void Clear() override { FMemo->clear(); }
+    explicit TMemoControl(QPlainTextEdit* memo);
+    void Add(const std::string& line) override;
+    void Clear() override;
+
+    std::size_t Anzahl() const { return FAnzahl; } // lines added since the start
+    QString LetzteZeile() const { return FLetzteZeile; }
 
 private:
+    void ZeigeEnde();
+
     QPlainTextEdit* FMemo;
+    std::size_t FAnzahl = 0;
+    QString FLetzteZeile;
 };

@@ -5,13 +5,21 @@
 #include "ui_UKalkulon.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QSvgRenderer>
-#include <QtMath>
+#include <QTranslator>
+
+#include <limits>
 
 TKalkulon* Kalkulon = nullptr;
 TRechnen Rechnen;
@@ -84,6 +92,19 @@ void RichteProgrammEin()
 {
     SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     SetMessageHandler(ZeigeMeldungsfenster);
+
+    // The score's navy, green and red were chosen for a light button face, so
+    // the designed light look holds on every desktop theme.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+
+    // The program is German whatever the user's language: so are Qt's own
+    // texts, such as an edit field's context menu.
+    static QTranslator* qtTexte = nullptr;
+    if (qtTexte) return;
+    qtTexte = new QTranslator(qApp);
+    if (qtTexte->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexte);
 }
 
 // Builds the controls of the form description into `form`.
@@ -111,8 +132,14 @@ TKalkulon::TKalkulon(QWidget* parent)
     resize(688, 517);
     move(249, 111);
 
+    // A pupil's time limit is whole seconds: a coarse timer may drift by 5 %.
     Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(1000);
+
+    // Qt cuts an edit field's text at 32,767 characters without a word; the
+    // value read must be the whole text a pupil pasted.
+    for (QLineEdit* feld : findChildren<QLineEdit*>()) feld->setMaxLength(std::numeric_limits<int>::max());
     ConnectHandlers();
     Timer1->start();
     FormCreate();
@@ -138,19 +165,68 @@ void TKalkulon::ConnectHandlers()
     connect(ui->Button8, &QPushButton::clicked, this, &TKalkulon::Button8Click);
     connect(ui->Button9, &QPushButton::clicked, this, &TKalkulon::Button9Click);
     connect(ui->Button10, &QPushButton::clicked, this, &TKalkulon::Button10Click);
+
+    // Return on a focused button presses it, as on the Windows desktop.
+    for (QPushButton* knopf : findChildren<QPushButton*>()) knopf->installEventFilter(this);
+
+    // An assistive tool can toggle a difficulty under an open message box,
+    // where no handler may act; the check then goes back to where it was.
+    FSchwierigkeit = ui->RadioButton2->isChecked() ? ui->RadioButton2
+                   : ui->RadioButton1->isChecked() ? ui->RadioButton1 : ui->RadioButton3;
+    for (QRadioButton* knopf : {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3}) {
+        connect(knopf, &QRadioButton::toggled, this, [this, knopf](bool an) {
+            if (!an) return;
+            if (FHandlerLaeuft) {
+                FSchwierigkeit->setChecked(true);
+            } else {
+                FSchwierigkeit = knopf;
+                TabZurSchwierigkeit();
+            }
+        });
+    }
+    TabZurSchwierigkeit();
+}
+
+// Tab stops at the checked difficulty only, as on Windows; the arrow keys
+// move within the group.
+void TKalkulon::TabZurSchwierigkeit()
+{
+    for (QRadioButton* knopf : {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3})
+        knopf->setFocusPolicy(knopf == FSchwierigkeit ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 bool TKalkulon::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui->Edit3 && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // Return and the keypad's Enter both type character 13.
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Return and the keypad's Enter both type character 13.
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (watched == ui->Edit3) {
+        if (enter)
             Edit3KeyPress('\r');
         else if (!key->text().isEmpty())
             Edit3KeyPress(key->text().front().toLatin1());
+    } else if (auto* knopf = qobject_cast<QPushButton*>(watched); knopf && enter) {
+        knopf->click();
+        return true;
     }
     return QWidget::eventFilter(watched, event); // the key goes on to the field
+}
+
+void TKalkulon::closeEvent(QCloseEvent* event)
+{
+    // Refused while a handler's message box waits for its OK.
+    if (FHandlerLaeuft)
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
+}
+
+void TKalkulon::Allein(const std::function<void()>& arbeit)
+{
+    if (FHandlerLaeuft) return;
+    const QScopedValueRollback laeuft(FHandlerLaeuft, true);
+    arbeit();
 }
 
 void TKalkulon::FormCreate()
@@ -158,7 +234,11 @@ void TKalkulon::FormCreate()
     Rechnen.Init(&FEdit1, &FEdit2, &FEdit3, &FLabel1, &FLabel6, &FLabel7, &FLabel8, &FMemo1);
 }
 
-void TKalkulon::Button2Click() { close(); }
+void TKalkulon::Button2Click()
+{
+    // Not through Allein: the close it starts must not find itself at work.
+    if (!FHandlerLaeuft) close();
+}
 
 // ---- The timed drill ----
 
@@ -169,80 +249,104 @@ void TKalkulon::RestzeitZuruecksetzen()
     if (ui->RadioButton3->isChecked()) Restzeit = 10;
 }
 
+void TKalkulon::SageAn(const QString& zeile)
+{
+    QStringList teile;
+    if (!zeile.isEmpty()) teile << zeile;
+    if (!ui->Edit1->text().isEmpty())
+        teile << ui->Edit1->text() + ' ' + ui->Label1->text() + ' ' + ui->Edit2->text();
+    ui->Edit3->setAccessibleDescription(teile.join('\n'));
+}
+
 void TKalkulon::Button1Click()
 {
-    Rechnen.Init(&FEdit1, &FEdit2, &FEdit3, &FLabel1, &FLabel6, &FLabel7, &FLabel8, &FMemo1);
-    Rechnen.NeueAufgabe();
-    ui->Memo1->clear();
-    ui->Edit3->setFocus();
-    Laeuft = true;
+    Allein([this] {
+        Rechnen.Init(&FEdit1, &FEdit2, &FEdit3, &FLabel1, &FLabel6, &FLabel7, &FLabel8, &FMemo1);
+        Rechnen.NeueAufgabe();
+        ui->Memo1->clear();
+        ui->Edit3->setFocus();
+        Laeuft = true;
+        SageAn({});
+    });
 }
 
 void TKalkulon::Button11Click()
 {
-    Laeuft = false;
-    SetCaption(ui->Label14, QString());
-    ui->Edit1->clear();
-    ui->Edit2->clear();
-    ui->Edit3->clear();
-    ui->Memo1->clear();
-    SetCaption(ui->Label6, QString());
-    SetCaption(ui->Label7, QString());
-    SetCaption(ui->Label8, QString());
+    Allein([this] {
+        Laeuft = false;
+        SetCaption(ui->Label14, QString());
+        ui->Edit1->clear();
+        ui->Edit2->clear();
+        ui->Edit3->clear();
+        ui->Memo1->clear();
+        SetCaption(ui->Label6, QString());
+        SetCaption(ui->Label7, QString());
+        SetCaption(ui->Label8, QString());
+        SageAn({});
+    });
 }
 
 void TKalkulon::Edit3KeyPress(char key)
 {
     if (key != '\r') return;
-    const QScopedValueRollback laeuft(FHandlerLaeuft, true);
-    Rechnen.Auswerten();
-    Rechnen.NeueAufgabe();
-    RestzeitZuruecksetzen();
+    Allein([this] {
+        const std::size_t zeilen = FMemo1.Anzahl();
+        Rechnen.Auswerten();
+        const QString zeile = FMemo1.Anzahl() != zeilen ? FMemo1.LetzteZeile() : QString();
+        Rechnen.NeueAufgabe();
+        RestzeitZuruecksetzen();
+        SageAn(zeile);
+    });
 }
 
-void TKalkulon::RadioButton1Click() { Restzeit = 20; }
-void TKalkulon::RadioButton2Click() { Restzeit = 15; }
-void TKalkulon::RadioButton3Click() { Restzeit = 10; }
+void TKalkulon::RadioButton1Click() { Allein([] { Restzeit = 20; }); }
+void TKalkulon::RadioButton2Click() { Allein([] { Restzeit = 15; }); }
+void TKalkulon::RadioButton3Click() { Allein([] { Restzeit = 10; }); }
 
 void TKalkulon::Timer1Timer()
 {
-    if (FHandlerLaeuft) return; // a tick due while a handler's box is open is dropped
-    if (!Laeuft) return;
-    if (Restzeit > 0) {
-        Restzeit = Restzeit - 1;
-        SetCaption(ui->Label14, QString::number(Restzeit));
-        return;
-    }
-    const QScopedValueRollback laeuft(FHandlerLaeuft, true);
-    const std::int32_t g = Rechnen.Gesamt;
-    if (!ui->Edit3->text().isEmpty()) Rechnen.Auswerten();
-    if (Rechnen.Gesamt == g) {
-        ui->Memo1->appendPlainText(QString::fromStdString("Rechnung " + IntToStr(g + 1) + ": Zeit aus !!!"));
-        SetCaption(ui->Label6, QString::fromStdString(IntToStr(g + 1)));
-        Rechnen.Gesamt = g + 1;
-    }
-    Rechnen.NeueAufgabe();
-    RestzeitZuruecksetzen();
+    // A tick due while a handler's box is open is dropped.
+    Allein([this] {
+        if (!Laeuft) return;
+        if (Restzeit > 0) {
+            Restzeit = Restzeit - 1;
+            SetCaption(ui->Label14, QString::number(Restzeit));
+            return;
+        }
+        const std::int32_t g = Rechnen.Gesamt;
+        if (!ui->Edit3->text().isEmpty()) Rechnen.Auswerten();
+        if (Rechnen.Gesamt == g) {
+            FMemo1.Add("Rechnung " + IntToStr(g + 1) + ": Zeit aus !!!");
+            SetCaption(ui->Label6, QString::fromStdString(IntToStr(g + 1)));
+            Rechnen.Gesamt = g + 1;
+        }
+        const QString zeile = FMemo1.LetzteZeile(); // a timeout always logs one line
+        Rechnen.NeueAufgabe();
+        RestzeitZuruecksetzen();
+        SageAn(zeile);
+    });
 }
 
 // ---- The solid pages ----
 
 void TKalkulon::Berechne(const std::function<void()>& schritte)
 {
-    const QScopedValueRollback laeuft(FHandlerLaeuft, true);
-    try {
-        schritte();
-    } catch (...) {
-        ShowMessage(FalscheEingabe);
-    }
+    Allein([&schritte] {
+        try {
+            schritte();
+        } catch (...) {
+            ShowMessage(FalscheEingabe);
+        }
+    });
 }
 
 void TKalkulon::Leere(std::initializer_list<QLineEdit*> felder)
 {
-    for (QLineEdit* feld : felder) feld->clear();
-    (*felder.begin())->setFocus();
+    Allein([felder] {
+        for (QLineEdit* feld : felder) feld->clear();
+        (*felder.begin())->setFocus();
+    });
 }
-
 void TKalkulon::Button3Click()
 {
     Berechne([this] {

@@ -33,6 +33,7 @@
 
 namespace Ui { class TKalkulon; }
 class QLineEdit;
+class QRadioButton;
 
 class TKalkulon : public QWidget {
     Q_OBJECT
@@ -67,11 +68,20 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     static std::unique_ptr<Ui::TKalkulon> BaueOberflaeche(QWidget* form);
     void ConnectHandlers();
     void RestzeitZuruecksetzen();
+    // Runs `arbeit` unless another handler is still at work, as it is while
+    // its "Falsche Eingabe" box waits: assistive tools can press buttons
+    // under a modal box, and no handler may run on top of another.
+    void Allein(const std::function<void()>& arbeit);
+    // The answer field's accessible description: `zeile` (the log line just
+    // written, if any), then the question on screen ("12 + 7").
+    void SageAn(const QString& zeile);
+    void TabZurSchwierigkeit();
     void Berechne(const std::function<void()>& schritte);
     void Leere(std::initializer_list<QLineEdit*> felder);
 
@@ -79,7 +89,8 @@ private:
     TEditControl FEdit1, FEdit2, FEdit3;
     TLabelControl FLabel1, FLabel6, FLabel7, FLabel8;
     TMemoControl FMemo1;
-    bool FHandlerLaeuft = false; // a handler that may open a modal box is running, for its whole extent
+    bool FHandlerLaeuft = false;             // a handler is running, for its whole extent
+    QRadioButton* FSchwierigkeit = nullptr;  // the difficulty checked by the pupil
 };
 
 // Shows `text` in a modal box with an OK button; the program's message handler.

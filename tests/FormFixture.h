@@ -33,6 +33,7 @@ struct TFormFixture {
     void Oeffne(const char* separator = ",")
     {
         StillesOffscreen();
+        RichteProgrammEin();
         SetDecimalSeparator(separator);
         Rechnen = TRechnen{};
         Quader = {};

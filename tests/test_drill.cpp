@@ -209,6 +209,51 @@ private slots:
         QCOMPARE(Rechnen.Gesamt, 0);
     }
 
+    void timeoutCountsInThePercentages()
+    {
+        Klicke("Button1");
+        Ticks(16);
+        Antworte(Loesung());
+        QCOMPARE(Text("Label6"), QString("2"));
+        QCOMPARE(Text("Label7"), QString("1 = 50%"));
+        QCOMPARE(Text("Label8"), QString("0 = 0%"));
+    }
+
+    void timeoutWithWrongNumberTyped()
+    {
+        Klicke("Button1");
+        Tippe("Edit3", QString::number(Rechnen.Loesung + 1));
+        Ticks(16);
+        QCOMPARE(Zeilen().size(), 1);
+        QVERIFY2(Zeilen().front().startsWith("Rechnung 1: Falsch! ("), qPrintable(Zeilen().front()));
+        QCOMPARE(Rechnen.Falsch, 1);
+        QCOMPARE(Meldungen(), 0u);
+    }
+
+    void startWhileRunningKeepsTheCountdown()
+    {
+        Klicke("Button1");
+        Antworte(Loesung());
+        Ticks(4);
+        QCOMPARE(Text("Label14"), QString("11"));
+        Klicke("Button1");
+        QCOMPARE(Restzeit, 11);
+        QCOMPARE(Text("Label14"), QString("11"));
+        QVERIFY(Zeilen().isEmpty());
+        QCOMPARE(Rechnen.Gesamt, 0);
+        QVERIFY(Laeuft);
+    }
+
+    void clickOnTheCheckedDifficultyRestartsTheCountdown()
+    {
+        Klicke("Button1");
+        Ticks(5);
+        QCOMPARE(Restzeit, 10);
+        Klicke("RadioButton2");
+        QVERIFY(W<QRadioButton>("RadioButton2")->isChecked());
+        QCOMPARE(Restzeit, 15);
+    }
+
     void drillRunsWhileAnotherPageIsShown()
     {
         Klicke("Button1");

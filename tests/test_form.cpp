@@ -213,11 +213,12 @@ private slots:
         const TabOrder& t = kTabOrders[row];
         QWidget* page = W<QTabWidget>("TabbedNotebook1")->widget(row);
         // Follow the focus chain from the first control, keeping the page's
-        // own focusable controls.
+        // own focusable controls; the unchecked difficulties are in the chain
+        // but not Tab stops (test_zugang walks it with real keys).
         QStringList chain;
         QWidget* w = W(t.order.front());
         do {
-            if (w->parentWidget() == page && (w->focusPolicy() & Qt::TabFocus)) chain << w->objectName();
+            if (w->parentWidget() == page && w->focusPolicy() != Qt::NoFocus) chain << w->objectName();
             w = w->nextInFocusChain();
         } while (w != W(t.order.front()));
         QStringList expected;
@@ -247,6 +248,7 @@ private slots:
         QCOMPARE(form->objectName(), QString("Kalkulon"));
         QCOMPARE(form->windowTitle(), QString("Kalkulon"));
         QCOMPARE(form->size(), QSize(688, 517));
+        QCOMPARE(form->pos(), QPoint(249, 111));
         QVERIFY(form->windowIcon().availableSizes().contains(QSize(64, 64)));
         QCOMPARE(form->font().pixelSize(), 11);
         QStringList tabs;

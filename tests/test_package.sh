@@ -35,7 +35,7 @@ grep -q '<screenshot' "$METAINFO" || fail "no screenshot reference"
 
 DEPENDS="$(dpkg-deb -f "$DEB" Depends)"
 echo "depends: $DEPENDS"
-for dep in libqt6widgets6 libqt6svg6 qt6-qpa-plugins; do
+for dep in libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-liberation qt6-translations-l10n; do
     [[ "$DEPENDS" == *"$dep"* ]] || fail "Depends lacks $dep"
 done
 

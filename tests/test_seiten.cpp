@@ -70,6 +70,14 @@ private slots:
                                           << QStringList{"40", "79,635"} << false;
         QTest::newRow("Pyramide h = 0") << "Pyramide" << QStringList{"6", "4", "0"} << leer2
                                         << QStringList{"0", "48"} << false;
+        // A flat, wide solid: the volume is small, the surface times 1000
+        // leaves int64, so only the first result field is written.
+        QTest::newRow("Pyramide second result fails") << "Pyramide" << QStringList{"1E8", "1E8", "1E-10"}
+                                                      << QStringList{"a", "b"} << QStringList{"333333,333", "b"} << true;
+        QTest::newRow("Kegel second result fails") << "Kegel" << QStringList{"1E8", "1E-10"} << QStringList{"a", "b"}
+                                                   << QStringList{"1047197,551", "b"} << true;
+        QTest::newRow("Zylinder second result fails") << "Zylinder" << QStringList{"1E8", "1E-10"} << QStringList{"a", "b"}
+                                                      << QStringList{"3141592,654", "b"} << true;
         QTest::newRow("Kegel 1, 1") << "Kegel" << QStringList{"1", "1"} << leer2
                                     << QStringList{"1,047", "7,584"} << false;
         QTest::newRow("Kegel 3, 4") << "Kegel" << QStringList{"3", "4"} << leer2

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "QtControls.h"
+
+#include <QEvent>
+#include <QScrollBar>
+
+TMemoControl::TMemoControl(QPlainTextEdit* memo) : FMemo(memo) {}
+
+void TMemoControl::Add(const std::string& line)
+{
+    FLetzteZeile = QString::fromStdString(line);
+    ++FAnzahl;
+    FMemo->appendPlainText(FLetzteZeile);
+    ZeigeEnde();
+}
+
+void TMemoControl::Clear() { FMemo->clear(); }
+
+void TMemoControl::ZeigeEnde()
+{
+    QScrollBar* leiste = FMemo->verticalScrollBar();
+    leiste->setValue(leiste->maximum());
+}

@@ -1,0 +1,319 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every pupil can use the window: Tab walks with real keys, Return on buttons,
+// what a screen reader learns through QAccessible, the light look on a dark
+// desktop, and Qt's own texts in German.
+#include "FormFixture.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabBar>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+std::vector<QAccessible::Event> gEreignisse;
+std::vector<QObject*> gQuellen;
+
+void MerkeEreignis(QAccessibleEvent* event)
+{
+    gEreignisse.push_back(event->type());
+    gQuellen.push_back(event->object());
+}
+
+bool Gesendet(QObject* quelle, QAccessible::Event art)
+{
+    for (std::size_t i = 0; i < gEreignisse.size(); ++i)
+        if (gQuellen[i] == quelle && gEreignisse[i] == art) return true;
+    return false;
+}
+
+QString Zugang(QWidget* w, QAccessible::Text art)
+{
+    return QAccessible::queryAccessibleInterface(w)->text(art);
+}
+
+// WCAG's contrast ratio of two colours.
+double Kontrast(const QColor& a, const QColor& b)
+{
+    const auto leuchtdichte = [](const QColor& c) {
+        const auto kanal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+    };
+    const double la = leuchtdichte(a), lb = leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QString OhneKuerzel(QString text) { return text.remove('&').section('\t', 0, 0); }
+
+} // namespace
+
+class ZugangTest : public QObject, TFormFixture {
+    Q_OBJECT
+
+    QString Fokus() const
+    {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w->objectName() : QString("(none)");
+    }
+    void Antworte(const QString& text)
+    {
+        Tippe("Edit3", text);
+        QTest::keyClick(W("Edit3"), Qt::Key_Return);
+    }
+    QString Frage() const { return Text("Edit1") + ' ' + Text("Label1") + ' ' + Text("Edit2"); }
+
+private slots:
+    // As a running screen reader does; only then does Qt send its events.
+    void initTestCase()
+    {
+        QPlatformAccessibility* zugang = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(zugang);
+        zugang->setActive(true);
+    }
+    void init()
+    {
+        Oeffne();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        Schliesse();
+    }
+
+    // Tab from each page's first control through the page, then "Beenden",
+    // then the tab bar and back. The radio group is one stop at its checked
+    // button, as in Qt and on Windows.
+    void tabWalk_data()
+    {
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<QStringList>("gang");
+        const QStringList ende{"Button2", "qt_tabwidget_tabbar"};
+        QTest::newRow("Rechentrainer") << 0 << QStringList{"Memo1", "Edit1", "Edit2", "Edit3", "Button1", "RadioButton2", "Button11"} + ende;
+        QTest::newRow("Quader") << 1 << QStringList{"Button3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Button7"} + ende;
+        QTest::newRow("Pyramide") << 2 << QStringList{"Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "Button4", "Button8"} + ende;
+        QTest::newRow("Kegel") << 3 << QStringList{"Edit15", "Edit16", "Edit18", "Edit19", "Button5", "Button9"} + ende;
+        QTest::newRow("Zylinder") << 4 << QStringList{"Edit20", "Edit21", "Edit23", "Edit24", "Button6", "Button10"} + ende;
+    }
+    void tabWalk()
+    {
+        QFETCH(int, seite);
+        QFETCH(QStringList, gang);
+        Zeige(seite);
+        W(gang.front().toLatin1())->setFocus();
+        QStringList gegangen{Fokus()};
+        for (int i = 1; i <= gang.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            gegangen << Fokus();
+        }
+        QCOMPARE(gegangen, gang + QStringList{gang.front()});
+    }
+
+    // The arrow keys move the check within the difficulties, and Tab then
+    // comes back to the newly checked one.
+    void arrowsChooseTheDifficulty()
+    {
+        Zeige(0);
+        W("RadioButton2")->setFocus();
+        QTest::keyClick(W("RadioButton2"), Qt::Key_Down);
+        QCOMPARE(Fokus(), QString("RadioButton3"));
+        QVERIFY(W<QRadioButton>("RadioButton3")->isChecked());
+        QCOMPARE(Restzeit, 10);
+        W("Button1")->setFocus();
+        QTest::keyClick(W("Button1"), Qt::Key_Tab);
+        QCOMPARE(Fokus(), QString("RadioButton3"));
+        QTest::keyClick(W("RadioButton3"), Qt::Key_Tab);
+        QCOMPARE(Fokus(), QString("Button11"));
+    }
+
+    void tabLeavesTheLogUnchanged()
+    {
+        Zeige(0);
+        auto* memo = W<QPlainTextEdit>("Memo1");
+        memo->setPlainText("Rechnung 1: Richtig! (1+1=2)");
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QCOMPARE(Fokus(), QString("Edit1"));
+        QTest::keyClick(W("Edit1"), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(Fokus(), QString("Memo1"));
+        QTest::keyClick(memo, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(Fokus(), QString("qt_tabwidget_tabbar"));
+        QCOMPARE(memo->toPlainText(), QString("Rechnung 1: Richtig! (1+1=2)"));
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    }
+
+    // What a screen reader reads of a value label is what it shows; what it
+    // stands for is its description, and the caption beside it labels it.
+    void valueLabels_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::addColumn<QString>("beschreibung");
+        QTest::addColumn<QString>("beschriftung");
+        QTest::newRow("sign") << "Label1" << "" << "Rechenzeichen" << "";
+        QTest::newRow("questions taken") << "Label6" << "2" << "Gesamt" << "Label3";
+        QTest::newRow("right") << "Label7" << "1 = 50%" << "Richtig" << "Label4";
+        QTest::newRow("wrong") << "Label8" << "1 = 50%" << "Falsch" << "Label5";
+        QTest::newRow("seconds left") << "Label14" << "14" << "Verbleibende Zeit" << "Label13";
+    }
+    void valueLabels()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, gezeigt);
+        QFETCH(QString, beschreibung);
+        QFETCH(QString, beschriftung);
+        Zeige(0);
+        gEreignisse.clear();
+        gQuellen.clear();
+        QAccessible::installUpdateHandler(MerkeEreignis);
+        Klicke("Button1");
+        Antworte(QString::number(Rechnen.Loesung));
+        Antworte(QString::number(Rechnen.Loesung + 1));
+        Ticks(1);
+        QWidget* w = W(label.toLatin1());
+        if (gezeigt.isEmpty()) gezeigt = Text("Label1"); // the sign of the question drawn
+        QVERIFY(!gezeigt.isEmpty());
+        QCOMPARE(Text(label.toLatin1()), gezeigt);
+        QCOMPARE(Zugang(w, QAccessible::Name), gezeigt);
+        QCOMPARE(Zugang(w, QAccessible::Description), beschreibung);
+        QVERIFY(Gesendet(w, QAccessible::NameChanged));
+        const auto bezeichnet = QAccessible::queryAccessibleInterface(w)->relations(QAccessible::Label);
+        if (beschriftung.isEmpty()) {
+            QVERIFY(bezeichnet.isEmpty());
+        } else {
+            QCOMPARE(bezeichnet.size(), 1);
+            QCOMPARE(bezeichnet.front().first->object(), W(beschriftung.toLatin1()));
+        }
+    }
+
+    // The answer field tells the question, and after an answer or a timeout
+    // the line just logged and then the new question.
+    void answerFieldSpeaksQuestionAndVerdict()
+    {
+        Zeige(0);
+        QAccessible::installUpdateHandler(MerkeEreignis);
+        QWidget* antwort = W("Edit3");
+        Klicke("Button1");
+        QCOMPARE(Zugang(antwort, QAccessible::Description), Frage());
+        QCOMPARE(Zugang(antwort, QAccessible::Name), QString("Antwort"));
+
+        const std::vector<std::function<void()>> schritte = {
+            [&] { Antworte(QString::number(Rechnen.Loesung)); },
+            [&] { Antworte(QString::number(Rechnen.Loesung + 1)); },
+            [&] { Ticks(16); },
+        };
+        const QStringList urteile{": Richtig! (", ": Falsch! (", ": Zeit aus !!!"};
+        for (int i = 0; i < int(schritte.size()); ++i) {
+            gEreignisse.clear();
+            gQuellen.clear();
+            schritte[i]();
+            QVERIFY2(Zeilen().last().contains(urteile[i]), qPrintable(Zeilen().last()));
+            QCOMPARE(Zugang(antwort, QAccessible::Description), Zeilen().last() + '\n' + Frage());
+            QVERIFY(Gesendet(antwort, QAccessible::DescriptionChanged));
+        }
+        // The countdown says nothing by itself.
+        gEreignisse.clear();
+        gQuellen.clear();
+        Ticks(3);
+        QVERIFY(!Gesendet(antwort, QAccessible::DescriptionChanged));
+        Klicke("Button11");
+        QCOMPARE(Zugang(antwort, QAccessible::Description), QString());
+    }
+
+    // Return and the keypad's Enter press a focused push button.
+    void returnPressesButtons_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<int>("taste");
+        for (auto [taste, name] : {std::pair{Qt::Key_Return, "Return"}, std::pair{Qt::Key_Enter, "keypad Enter"}}) {
+            for (const char* knopf : {"Button1", "Button11", "Button3", "Button7", "Button2"})
+                QTest::newRow(qPrintable(QString("%1 on %2").arg(name, knopf))) << knopf << int(taste);
+        }
+    }
+    void returnPressesButtons()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(int, taste);
+        const std::map<QString, std::pair<int, std::function<bool()>>> wirkung = {
+            {"Button1", {0, [&] { return Laeuft; }}},
+            {"Button11", {0, [&] { return !Laeuft && Text("Edit1").isEmpty(); }}},
+            {"Button3", {1, [&] { return Text("Edit7") == "6"; }}},
+            {"Button7", {1, [&] { return Text("Edit4").isEmpty() && Text("Edit7").isEmpty(); }}},
+            {"Button2", {4, [&] { return !form->isVisible(); }}},
+        };
+        const auto& [seite, gewirkt] = wirkung.at(knopf);
+        Zeige(seite);
+        if (knopf == "Button11") Klicke("Button1");
+        if (seite == 1) {
+            Tippe("Edit4", "1");
+            Tippe("Edit5", "2");
+            Tippe("Edit6", "3");
+            if (knopf == "Button7") Klicke("Button3");
+        }
+        QVERIFY(!gewirkt());
+        QWidget* w = W(knopf.toLatin1());
+        w->setFocus();
+        const auto modifier = taste == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(w, Qt::Key(taste), modifier);
+        QVERIFY(gewirkt());
+    }
+
+    void returnInOtherFieldsDoesNothing()
+    {
+        Zeige(1);
+        Tippe("Edit4", "1");
+        Tippe("Edit5", "2");
+        Tippe("Edit6", "3");
+        QTest::keyClick(W("Edit6"), Qt::Key_Return);
+        QCOMPARE(Text("Edit7"), QString());
+        QCOMPARE(Rechnen.Gesamt, 0);
+    }
+
+    // A dark desktop palette does not reach the window: the score's fixed
+    // colours sit on the light face they were chosen for.
+    void lightLookOnADarkDesktop()
+    {
+        Schliesse();
+        QPalette dunkel;
+        dunkel.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+        dunkel.setColor(QPalette::WindowText, Qt::white);
+        dunkel.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
+        QApplication::setPalette(dunkel);
+        Oeffne();
+        QCOMPARE(QApplication::style()->name(), QString("fusion"));
+        const QColor flaeche = W("Label6")->palette().color(QPalette::Window);
+        QCOMPARE(flaeche, QApplication::style()->standardPalette().color(QPalette::Window));
+        QCOMPARE(W("Edit3")->palette().color(QPalette::Base), QColor(Qt::white));
+        for (const char* label : {"Label6", "Label7", "Label8"}) {
+            const QColor schrift = W(label)->palette().color(QPalette::WindowText);
+            QVERIFY2(Kontrast(schrift, flaeche) >= 3.0, label);
+        }
+        QVERIFY(Kontrast(W("Label3")->palette().color(QPalette::WindowText), flaeche) >= 7.0);
+    }
+
+    void qtTextsAreGerman()
+    {
+        std::unique_ptr<QMenu> menue(W<QLineEdit>("Edit20")->createStandardContextMenu());
+        QStringList texte;
+        for (QAction* a : menue->actions())
+            if (!a->isSeparator()) texte << OhneKuerzel(a->text());
+        QVERIFY2(texte.contains(QString::fromUtf8("Einfügen")), qPrintable(texte.join(", ")));
+        QVERIFY2(texte.contains(QString::fromUtf8("Alles auswählen")), qPrintable(texte.join(", ")));
+        for (const char* englisch : {"Undo", "Paste", "Select All", "Copy"})
+            QVERIFY2(!texte.contains(englisch), englisch);
+    }
+};
+
+QTEST_MAIN(ZugangTest)
+#include "test_zugang.moc"
