@@ -2,7 +2,7 @@
 """Runs Kalkulon's benchmarks and prints one table of figures, each against a
 reference measured in the same run, with its goal and whether it is met.
 
-Usage: run.py BUILD_DIR [--runs N] [--idle-seconds S] [--drill-pairs P]
+Usage: run.py BUILD_DIR [--runs N] [--idle-seconds S] [--drill-pairs P] [--ticks T]
 """
 import argparse
 import json
@@ -38,6 +38,14 @@ def first_frame(command, env):
         sys.exit(f"{command[0]} failed: {out!r}")
     painted = int(out.split("first-frame-ns")[1].split()[0])
     return (painted - launched) / 1e6, usage.ru_maxrss
+
+
+def tick_spacing(build, env, ticks):
+    """Median spacing and largest deviation from 1000 ms of Timer1's ticks in
+    the real window, and of a default coarse QTimer beside it."""
+    out = subprocess.run([f"{build}/bench/tick_spacing", str(ticks)], env=env, capture_output=True, text=True,
+                         check=True).stdout
+    return {line.split()[0]: float(line.split()[1]) for line in out.splitlines() if line.strip()}
 
 
 def cpu_seconds(pid):
@@ -97,6 +105,7 @@ def main():
     parser.add_argument("--runs", type=int, default=9)
     parser.add_argument("--idle-seconds", type=float, default=60)
     parser.add_argument("--drill-pairs", type=int, default=100000)
+    parser.add_argument("--ticks", type=int, default=30)
     args = parser.parse_args()
     build = os.path.abspath(args.build)
 
@@ -116,6 +125,15 @@ def main():
                      t_own / t_ref, "ratio <= 1.15", t_own / t_ref <= 1.15))
         rows.append(("peak memory RSS (median)", f"{m_own / 1024:.1f} MiB", f"{m_ref / 1024:.1f} MiB",
                      m_own / m_ref, "ratio <= 1.10", m_own / m_ref <= 1.10))
+
+        print(f"timer: {args.ticks} ticks ...", file=sys.stderr)
+        t = tick_spacing(build, env, args.ticks)
+        rows.append((f"Timer1 tick spacing, median of {args.ticks}", f"{t['timer1-median-ms']:.1f} ms",
+                     f"{t['coarse-median-ms']:.1f} ms", None, "within 5 ms of 1000",
+                     abs(t["timer1-median-ms"] - 1000) <= 5))
+        rows.append((f"Timer1 tick spacing, largest deviation", f"{t['timer1-max-deviation-ms']:.1f} ms",
+                     f"{t['coarse-max-deviation-ms']:.1f} ms", None, "<= 20 ms",
+                     t["timer1-max-deviation-ms"] <= 20))
 
         print(f"idle: {args.idle_seconds:.0f} s with the drill running ...", file=sys.stderr)
         cpu_own, cpu_ref, shot = idle_cpu(build, env, args.idle_seconds)

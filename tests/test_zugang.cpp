@@ -136,6 +136,31 @@ private slots:
         QCOMPARE(Fokus(), QString("Button11"));
     }
 
+    // Ctrl+Tab changes the page from any control, as the README promises.
+    void ctrlTabChangesThePage_data()
+    {
+        QTest::addColumn<QString>("von");
+        QTest::addColumn<int>("seite");
+        for (const char* von : {"Memo1", "Edit3", "RadioButton2", "Button1"}) QTest::newRow(von) << von << 0;
+        QTest::newRow("Edit9") << "Edit9" << 1;
+        QTest::newRow("Button10") << "Button10" << 4;
+    }
+    void ctrlTabChangesThePage()
+    {
+        QFETCH(QString, von);
+        QFETCH(int, seite);
+        auto* notebook = W<QTabWidget>("TabbedNotebook1");
+        Zeige(seite);
+        QWidget* w = W(von.toLatin1());
+        w->setFocus();
+        const QString text = von == "Memo1" ? W<QPlainTextEdit>("Memo1")->toPlainText() : QString();
+        QTest::keyClick(w, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(notebook->currentIndex(), (seite + 1) % 5);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(notebook->currentIndex(), seite);
+        if (von == "Memo1") QCOMPARE(W<QPlainTextEdit>("Memo1")->toPlainText(), text);
+    }
+
     void tabLeavesTheLogUnchanged()
     {
         Zeige(0);
