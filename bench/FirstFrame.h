@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // Reports the moment a window's first frame has been painted, then quits.
 //
 // Prints "first-frame-ns <CLOCK_MONOTONIC nanoseconds>" on standard output, so

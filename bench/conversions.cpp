@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // The number conversions per call, beside the C++ library's own from_chars
 // and to_chars on the same inputs, so that a regression shows as a ratio.
 #include "SysUtils.h"

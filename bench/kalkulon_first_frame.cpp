@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // Kalkulon's own start-up, as in src/main.cpp, quitting after the first frame.
 #include "FirstFrame.h"
 #include "UKalkulon.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // A long drill through the real form, offscreen: 100,000 answers and 100,000
 // timeouts, typed with QTest and ticked by calling the handler. Prints the
 // time per question over the first and the last 1,000 questions and the

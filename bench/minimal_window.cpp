@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // The reference for start-up and idle figures: a minimal Qt Widgets program
 // with an empty window of Kalkulon's size, a tab widget and a 1 s timer.
 // With --first-frame it quits after its first painted frame.

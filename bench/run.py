@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Kalkulon developers
 """Runs Kalkulon's benchmarks and prints one table of figures, each against a
 reference measured in the same run, with its goal and whether it is met.
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // The spacing of Timer1's ticks in the real window, against a QTimer of Qt's
 // default (coarse) kind running beside it in the same process.
 //

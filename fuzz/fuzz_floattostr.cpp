@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // For any finite extended value, FloatToStr gives text that StrToFloat reads
 // back to a value agreeing to 15 significant digits.
 #include "SysUtils.h"

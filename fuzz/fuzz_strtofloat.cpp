@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // StrToFloat accepts exactly its grammar, checked against a second, simple
 // matcher; whatever it reads, FloatToStr writes back to the same 15 digits.
 #include "SysUtils.h"

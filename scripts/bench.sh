@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds Kalkulon with its benchmarks into build/ and prints one table of
-# figures against references measured in the same run. Options go to
-# bench/run.py (--runs N, --idle-seconds S, --drill-pairs P).
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Kalkulon developers
+# Builds Kalkulon with its benchmarks (preset "bench", into build/) and prints
+# one table of figures against references measured in the same run. Options
+# go to bench/run.py (--runs N, --idle-seconds S, --drill-pairs P, --ticks T).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-install_packages
-configure_and_build "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+install_packages build test
+cmake --workflow --preset bench
 exec python3 "$ROOT/bench/run.py" "$BUILD" "$@"

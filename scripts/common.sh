@@ -1,17 +1,21 @@
-# Shared by the set-up commands: install what is missing, configure, build.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Kalkulon developers
+# Shared by the set-up commands: installs what is missing.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
-JOBS="$(nproc 2>/dev/null || echo 2)"
 
-# Installs the Debian packages of scripts/packages.txt that are not there yet.
+# install_packages LIST...: installs the Debian packages of
+# scripts/packages-LIST.txt (build, test, bench) that are not there yet.
 # As root it runs apt-get itself; otherwise it prints the one line to run.
 install_packages() {
-    local missing=() pkg
-    for pkg in $(grep -v '^#' "$ROOT/scripts/packages.txt"); do
-        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" ||
-            missing+=("$pkg")
+    local missing=() pkg list
+    for list in "$@"; do
+        for pkg in $(grep -v '^#' "$ROOT/scripts/packages-$list.txt"); do
+            dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" ||
+                missing+=("$pkg")
+        done
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -eq 0 ]; then
@@ -23,12 +27,4 @@ install_packages() {
         echo "  sudo apt-get install -y ${missing[*]}" >&2
         exit 1
     fi
-}
-
-# configure_and_build DIR [cmake options...]
-configure_and_build() {
-    local dir="$1"; shift
-    # Configuring again is cheap and keeps the options as given here.
-    cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" --parallel "$JOBS"
 }

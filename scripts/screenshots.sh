@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Kalkulon developers
 # Makes the README's screenshots under Xvfb: docs/screenshot-rechentrainer.png
 # (a running drill) and docs/screenshot-quader.png (a calculator with results).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-install_packages
-configure_and_build "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+install_packages build test
+cmake --preset default >/dev/null
+cmake --build --preset default --target kalkulon_screenshots
 
 source "$ROOT/scripts/xvfb.sh"
 start_xvfb

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Kalkulon developers
 # start_xvfb: starts Xvfb on a free display, exports DISPLAY and sets XVFB_PID.
 # Whoever calls it ends the server (kill "$XVFB_PID").
 start_xvfb() {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // Checked: extended arithmetic that fails on overflow.
 //
 // The solid formulas must raise EMathError as soon as an intermediate result

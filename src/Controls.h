@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // Controls: what the core may do with a control it was handed.
 //
 // The drill record writes its questions, log and score straight into the drill

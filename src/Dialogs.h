@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // Dialogs: the program's one message, "Falsche Eingabe", goes through here.
 //
 // The core calls ShowMessage; the Qt layer installs a handler that opens a modal

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // QtControls: the drill page's widgets as the drill record sees them.
 //
 // TRechnen reaches its controls through TTextControl and TLinesControl; these

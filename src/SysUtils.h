@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // SysUtils: Kalkulon's own small run-time library.
 //
 // Number texts, rounding and random numbers, in standard C++ only. Every value

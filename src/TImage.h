@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // TImage: a picture box that shows one SVG sketch at its natural size.
 //
 // The drawing starts at the top-left corner, is never stretched and is cut

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // TPanel: a raised panel with a centred caption, behind its child controls.
 #pragma once
 

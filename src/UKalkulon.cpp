@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 #include "UKalkulon.h"
 
 #include "Dialogs.h"
@@ -92,6 +94,8 @@ void RichteProgrammEin()
 {
     SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     SetMessageHandler(ZeigeMeldungsfenster);
+    // Docks and Wayland match the window to its menu entry and icon by this.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KALKULON_ID));
 
     // The score's navy, green and red were chosen for a light button face, so
     // the designed light look holds on every desktop theme.

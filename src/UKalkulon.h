@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // UKalkulon: the main window and its handlers.
 //
 // TKalkulon is the form built from resources/UKalkulon.ui; its constructor

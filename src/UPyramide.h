@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // UPyramide: the pyramid on a rectangular base l × b, apex at height h above its centre.
 //
 // Formulas are evaluated in a fixed order of operations, every intermediate

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // UQuader: the cuboid: length l, width b, height h.
 //
 // Formulas are evaluated in a fixed order of operations, every intermediate

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // URechnen: the engine of the arithmetic drill.
 //
 // TRechnen keeps the score of one drill and the expected result of the

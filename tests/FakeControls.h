@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // Plain stand-ins for the drill page's controls, for the engine's tests.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // A fresh main window for each GUI test, with the program's static state reset
 // and messages recorded instead of shown.
 #pragma once

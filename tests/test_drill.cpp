@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // The timed drill through the real form: keys and clicks by QTest, ticks by
 // calling the timer's handler.
 #include "FormFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // The main window against its control tables: kind, page, position, size,
 // text, font and style of every control, and each page's tab order.
 #include "FormFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // The solid formulas, one table; values checked to extended precision.
 #include "UKegel.h"
 #include "UPyramide.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // The program takes its decimal separator from the user's locale at start-up:
 // run once under a German and once under an English locale.
 #include "FormFixture.h"

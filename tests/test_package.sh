@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Kalkulon developers
 # Builds the Debian package, unpacks it into a scratch root and checks that
 # the files land where the desktop entry and the metainfo say, that the
-# validators pass, that its dependencies were computed, and that the packaged
-# program starts.
+# validators and lintian pass, that its dependencies were computed, and that
+# the packaged program starts.
 # Usage: test_package.sh BUILD_DIR
 set -euo pipefail
 BUILD="$1"
@@ -17,20 +19,35 @@ dpkg-deb -x "$DEB" "$ROOT"
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-DESKTOP="$ROOT/usr/share/applications/kalkulon.desktop"
+ID=de.kalkulon.Kalkulon
+DESKTOP="$ROOT/usr/share/applications/$ID.desktop"
 [ -f "$DESKTOP" ] || fail "no desktop entry"
 desktop-file-validate "$DESKTOP" || fail "desktop-file-validate"
 EXEC="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$DESKTOP")"
 ICON="$(sed -n 's/^Icon=//p' "$DESKTOP")"
 [ -x "$ROOT/usr/bin/$EXEC" ] || fail "Exec=$EXEC is not in /usr/bin"
+[ "$ICON" = "$ID" ] || fail "Icon=$ICON is not named after $ID"
 [ -f "$ROOT/usr/share/icons/hicolor/scalable/apps/$ICON.svg" ] || fail "Icon=$ICON not installed"
 grep -q '^Categories=.*Education;.*Math;' "$DESKTOP" || fail "categories"
 grep -q '^Name=Kalkulon$' "$DESKTOP" || fail "name"
 
-METAINFO="$ROOT/usr/share/metainfo/de.kalkulon.Kalkulon.metainfo.xml"
+METAINFO="$ROOT/usr/share/metainfo/$ID.metainfo.xml"
 [ -f "$METAINFO" ] || fail "no metainfo"
-appstreamcli validate --no-net "$METAINFO" || fail "appstreamcli validate"
-grep -q '<launchable type="desktop-id">kalkulon.desktop</launchable>' "$METAINFO" || fail "launchable"
+appstreamcli validate --pedantic --no-net "$METAINFO" || fail "appstreamcli validate"
+grep -q "<launchable type=\"desktop-id\">$ID.desktop</launchable>" "$METAINFO" || fail "launchable"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$METAINFO" || fail "project_license"
+VERSION="$(dpkg-deb -f "$DEB" Version)"
+grep -q "<release version=\"$VERSION\" date=\"[0-9-]*\"/>" "$METAINFO" || fail "no release $VERSION in the metainfo"
+
+DOC="$ROOT/usr/share/doc/kalkulon"
+grep -q '^License: GPL-3+' "$DOC/copyright" || fail "copyright"
+zcat "$DOC/changelog.gz" | head -1 | grep -q "^kalkulon ($VERSION) " || fail "changelog.gz"
+zcat "$ROOT/usr/share/man/man1/kalkulon.1.gz" | grep -q '^.TH KALKULON 1' || fail "man page"
+
+# lintian: no error and no warning (info and pedantic tags are listed only).
+LINTIAN="$(lintian --info --display-level '>=pedantic' "$DEB" 2>&1 || true)"
+echo "$LINTIAN"
+if grep -qE '^(E|W): ' <<<"$LINTIAN"; then fail "lintian reports errors or warnings"; fi
 grep -q '<screenshot' "$METAINFO" || fail "no screenshot reference"
 
 DEPENDS="$(dpkg-deb -f "$DEB" Depends)"
@@ -43,4 +60,4 @@ done
 status=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$ROOT/usr/bin/$EXEC" 2>/dev/null || status=$?
 [ "$status" -eq 124 ] || fail "packaged program exited with $status"
-echo "PASS: package content, validators, dependencies and start"
+echo "PASS: package content, validators, lintian, dependencies and start"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // The drill engine on a fake control set.
 #include "FakeControls.h"
 #include "SysUtils.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // What a careless pupil pastes or an assistive tool presses: texts longer
 // than Qt's default field limit, buttons pressed under an open message box,
 // and a log written while its page is hidden.

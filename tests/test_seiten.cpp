@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // The four calculator pages through the real form, with "," and with "." as
 // the locale's separator.
 #include "FormFixture.h"

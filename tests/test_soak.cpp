@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // A long drill through the real form: right, wrong and rejected answers and
 // timeouts mixed, with the message function replaced. Under the sanitizers
 // this also shows that nothing leaks or misbehaves over a long run.

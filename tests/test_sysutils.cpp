@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // Number texts, rounding and random numbers, as tables of cases.
 #include "SysUtils.h"
 

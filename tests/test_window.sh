@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Kalkulon developers
 # Starts the built program in a real X window under Xvfb, checks that its
 # window maps with the title "Kalkulon", saves a screenshot, and ends it with
 # "Beenden". Everything started here is ended here.

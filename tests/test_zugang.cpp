@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // Every pupil can use the window: Tab walks with real keys, Return on buttons,
 // what a screen reader learns through QAccessible, the light look on a dark
 // desktop, and Qt's own texts in German.

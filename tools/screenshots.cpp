@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
 // Makes the README's screenshots of the real window: the drill page during a
 // running drill, and the "Quader" page with results. Run it on a real X server
 // (scripts/screenshots.sh starts Xvfb for it). Usage: kalkulon_screenshots DIR
