@@ -64,7 +64,7 @@ void BM_from_chars_int32(benchmark::State& state)
 {
     for (auto _ : state)
         for (const auto& t : kIntTexts) {
-            std::int32_t v;
+            std::int32_t v = 0;
             std::from_chars(t.data(), t.data() + t.size(), v);
             benchmark::DoNotOptimize(v);
         }

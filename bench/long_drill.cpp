@@ -4,6 +4,7 @@
 // timeouts, typed with QTest and ticked by calling the handler. Prints the
 // time per question over the first and the last 1,000 questions and the
 // memory added per log line.
+#include "Bedienung.h"
 #include "Dialogs.h"
 #include "UKalkulon.h"
 
@@ -27,9 +28,9 @@ int main(int argc, char* argv[])
     TKalkulon form;
     form.Timer1->stop(); // ticks are delivered by hand
     form.show();
-    form.findChild<QTabWidget*>("TabbedNotebook1")->setCurrentIndex(0);
-    auto* antwort = form.findChild<QLineEdit*>("Edit3");
-    QTest::mouseClick(form.findChild<QWidget*>("Button1"), Qt::LeftButton);
+    Finde<QTabWidget>(&form, "TabbedNotebook1")->setCurrentIndex(0);
+    auto* antwort = Finde<QLineEdit>(&form, "Edit3");
+    Klicke(Finde(&form, "Button1"));
     QCoreApplication::processEvents();
 
     using Clock = std::chrono::steady_clock;

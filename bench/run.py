@@ -9,25 +9,32 @@ Usage: run.py BUILD_DIR [--runs N] [--idle-seconds S] [--drill-pairs P] [--ticks
 import argparse
 import json
 import os
+import signal
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
 
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
 def start_xvfb():
-    out = tempfile.TemporaryFile()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                            stdout=out, stderr=subprocess.DEVNULL)
-    for _ in range(100):
-        out.seek(0)
-        number = out.read().decode().strip()
-        if number:
-            return xvfb, ":" + number
+    """Starts Xvfb through scripts/xvfb.sh, the helper the shell scripts use;
+    returns its process id and display."""
+    out = subprocess.run(["bash", "-c", f'source "{ROOT}/scripts/xvfb.sh" && start_xvfb && echo "$XVFB_PID $DISPLAY"'],
+                         capture_output=True, text=True, check=True).stdout.split()
+    if len(out) != 2 or out[1] == ":":
+        sys.exit("Xvfb did not start")
+    return int(out[0]), out[1]
+
+
+def stop_xvfb(pid):
+    os.kill(pid, signal.SIGTERM)
+    for _ in range(100):  # not our child: wait until it is gone
+        if not os.path.exists(f"/proc/{pid}"):
+            return
         time.sleep(0.05)
-    xvfb.kill()
-    sys.exit("Xvfb did not start")
 
 
 def first_frame(command, env):
@@ -142,8 +149,7 @@ def main():
         rows.append((f"idle CPU over {args.idle_seconds:.0f} s, drill running", f"{cpu_own:.3f} %",
                      f"{cpu_ref:.3f} %", None, "< 0.2 % of a core", cpu_own < 0.2))
     finally:
-        xvfb.terminate()
-        xvfb.wait()
+        stop_xvfb(xvfb)
 
     print(f"long drill: {args.drill_pairs} answers and {args.drill_pairs} timeouts ...", file=sys.stderr)
     drill = long_drill(build, args.drill_pairs)

@@ -5,6 +5,7 @@
 //
 // Usage: tick_spacing [TICKS]. Prints, for "timer1" and "coarse", the median
 // spacing and the largest deviation from 1000 ms, in milliseconds.
+#include "Programm.h"
 #include "UKalkulon.h"
 
 #include <QApplication>
@@ -38,26 +39,22 @@ void Melde(const char* name, const TTicks& ticks)
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
     const int anzahl = argc > 1 ? std::atoi(argv[1]) : 30;
-    RichteProgrammEin();
-    TKalkulon form;
-    Kalkulon = &form;
-    form.show();
-
     TTicks timer1, grob;
-    QTimer vergleich;
-    vergleich.setInterval(1000);
-    timer1.uhr.start();
-    grob.uhr.start();
-    QObject::connect(form.Timer1, &QTimer::timeout, [&] {
-        timer1.Tick();
-        if (int(timer1.zeiten.size()) > anzahl && int(grob.zeiten.size()) > anzahl) QApplication::quit();
+    return StarteProgramm(argc, argv, [&](TKalkulon& form) {
+        auto* vergleich = new QTimer(&form); // of Qt's default, coarse kind
+        vergleich->setInterval(1000);
+        timer1.uhr.start();
+        grob.uhr.start();
+        QObject::connect(form.Timer1, &QTimer::timeout, [&] {
+            timer1.Tick();
+            if (int(timer1.zeiten.size()) > anzahl && int(grob.zeiten.size()) > anzahl) QApplication::quit();
+        });
+        QObject::connect(vergleich, &QTimer::timeout, [&] { grob.Tick(); });
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] {
+            Melde("timer1", timer1);
+            Melde("coarse", grob);
+        });
+        vergleich->start();
     });
-    QObject::connect(&vergleich, &QTimer::timeout, [&] { grob.Tick(); });
-    vergleich.start();
-    application.exec();
-    Melde("timer1", timer1);
-    Melde("coarse", grob);
-    return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <regex>
 #include <string>
@@ -69,7 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         back = StrToFloat(shown, std::string(1, separator));
     } catch (const EConvertError&) {
-        if (std::fabs(value) < 1.1897314953572e4932L) std::abort(); // only a round up past the top
+        // Only a value within half a unit in the 15th digit of the largest
+        // extended value can round up past it.
+        if (std::fabs(value) < std::numeric_limits<Extended>::max() * (1 - 5e-15L)) std::abort();
         return 0;
     }
     if (FloatToStr(back, std::string(1, separator)) != shown) std::abort();

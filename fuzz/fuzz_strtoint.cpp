@@ -3,6 +3,8 @@
 // StrToInt against a plain reading of its grammar: same verdict, same value.
 #include "SysUtils.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <string>

@@ -29,8 +29,19 @@ TQuader Quader;
 TPyramide Pyramide;
 TKegel Kegel;
 TZylinder Zylinder;
-std::int32_t Restzeit = 15;
+std::int32_t Restzeit = RestzeitAmAnfang;
 bool Laeuft = false;
+
+void SetzeZustandZurueck()
+{
+    Rechnen = TRechnen{};
+    Quader = TQuader{};
+    Pyramide = TPyramide{};
+    Kegel = TKegel{};
+    Zylinder = TZylinder{};
+    Restzeit = RestzeitAmAnfang;
+    Laeuft = false;
+}
 
 namespace {
 

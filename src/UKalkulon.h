@@ -45,26 +45,26 @@ public:
     ~TKalkulon() override;
 
     void FormCreate();
-    void Button2Click();
+    void Button2Click();   // "Beenden"
 
     // The drill page.
-    void Button1Click();
-    void Button11Click();
+    void Button1Click();   // "Start"
+    void Button11Click();  // "Stop"
     void Edit3KeyPress(char key);
     void RadioButton1Click();
     void RadioButton2Click();
     void RadioButton3Click();
     void Timer1Timer();
 
-    // The solid pages: "Berechnung" and "Neu".
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
-    void Button7Click();
-    void Button8Click();
-    void Button9Click();
-    void Button10Click();
+    // The solid pages.
+    void Button3Click();   // Quader: "Berechnung"
+    void Button4Click();   // Pyramide: "Berechnung"
+    void Button5Click();   // Kegel: "Berechnung"
+    void Button6Click();   // Zylinder: "Berechnung"
+    void Button7Click();   // Quader: "Neu"
+    void Button8Click();   // Pyramide: "Neu"
+    void Button9Click();   // Kegel: "Neu"
+    void Button10Click();  // Zylinder: "Neu"
 
     QTimer* const Timer1;
 
@@ -114,3 +114,10 @@ extern TKegel Kegel;
 extern TZylinder Zylinder;
 extern std::int32_t Restzeit; // seconds left for the question on screen
 extern bool Laeuft;           // the drill is running: the countdown moves
+
+// Restzeit at program start, before any difficulty was chosen.
+inline constexpr std::int32_t RestzeitAmAnfang = 15;
+
+// Puts Rechnen, the four solids, Restzeit and Laeuft back to their values at
+// program start, as a fresh process would have them.
+void SetzeZustandZurueck();

@@ -1,18 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 The Kalkulon developers
 // Kalkulon: a mathematics learning program for school, in one window.
-#include "UKalkulon.h"
+#include "Programm.h"
 
-#include <QApplication>
-
-int main(int argc, char* argv[])
-{
-    QApplication application(argc, argv);
-    RichteProgrammEin();
-    TKalkulon form;
-    Kalkulon = &form;
-    form.show();
-    const int result = application.exec();
-    Kalkulon = nullptr;
-    return result;
-}
+int main(int argc, char* argv[]) { return StarteProgramm(argc, argv); }

@@ -4,6 +4,7 @@
 // and messages recorded instead of shown.
 #pragma once
 
+#include "Bedienung.h"
 #include "FakeControls.h"
 #include "SysUtils.h"
 #include "UKalkulon.h"
@@ -37,13 +38,7 @@ struct TFormFixture {
         StillesOffscreen();
         RichteProgrammEin();
         SetDecimalSeparator(separator);
-        Rechnen = TRechnen{};
-        Quader = {};
-        Pyramide = {};
-        Kegel = {};
-        Zylinder = {};
-        Restzeit = 15;
-        Laeuft = false;
+        SetzeZustandZurueck();
         meldungen = std::make_unique<TMessageRecorder>();
         form = std::make_unique<TKalkulon>();
         form->Timer1->stop();
@@ -56,12 +51,7 @@ struct TFormFixture {
         meldungen.reset();
     }
 
-    template <class T = QWidget> T* W(const char* name) const
-    {
-        T* w = form->findChild<T*>(QString::fromLatin1(name));
-        if (!w) qFatal("no control %s", name);
-        return w;
-    }
+    template <class T = QWidget> T* W(const char* name) const { return Finde<T>(form.get(), name); }
     QString Text(const char* name) const
     {
         if (auto* e = form->findChild<QLineEdit*>(name)) return e->text();
@@ -73,15 +63,8 @@ struct TFormFixture {
         return text.isEmpty() ? QStringList() : text.split('\n');
     }
     void Zeige(int seite) { W<QTabWidget>("TabbedNotebook1")->setCurrentIndex(seite); }
-    void Tippe(const char* feld, const QString& text)
-    {
-        auto* e = W<QLineEdit>(feld);
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, text);
-    }
-    void Klicke(const char* knopf) { QTest::mouseClick(W(knopf), Qt::LeftButton); }
+    void Tippe(const char* feld, const QString& text) { ::Tippe(W<QLineEdit>(feld), text); }
+    void Klicke(const char* knopf) { ::Klicke(W(knopf)); }
     void Ticks(int n)
     {
         for (int i = 0; i < n; ++i) form->Timer1Timer();

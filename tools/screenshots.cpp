@@ -3,6 +3,7 @@
 // Makes the README's screenshots of the real window: the drill page during a
 // running drill, and the "Quader" page with results. Run it on a real X server
 // (scripts/screenshots.sh starts Xvfb for it). Usage: kalkulon_screenshots DIR
+#include "Bedienung.h"
 #include "Dialogs.h"
 #include "SysUtils.h"
 #include "UKalkulon.h"
@@ -15,13 +16,6 @@
 #include <QtTest>
 
 namespace {
-
-void Tippe(QWidget* form, const char* feld, const QString& text)
-{
-    auto* edit = form->findChild<QLineEdit*>(feld);
-    edit->setFocus();
-    QTest::keyClicks(edit, text);
-}
 
 bool Speichere(QWidget* form, const QString& datei)
 {
@@ -36,6 +30,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     const QString ordner = argc > 1 ? argv[1] : ".";
+    RichteProgrammEin();                // the program's look and texts
     SetDecimalSeparator(",");           // as a German pupil sees it
     SetMessageHandler([](const std::string&) {});
 
@@ -43,25 +38,25 @@ int main(int argc, char* argv[])
     form.Timer1->stop();                // ticks are delivered by hand
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
-    auto* notebook = form.findChild<QTabWidget*>("TabbedNotebook1");
+    auto* notebook = Finde<QTabWidget>(&form, "TabbedNotebook1");
 
     notebook->setCurrentIndex(0);
     form.Button1Click();
     const int antworten[] = {0, 0, 1, 0, 0, 1, 0};  // 0: right, 1: wrong
     for (int falsch : antworten) {
-        Tippe(&form, "Edit3", QString::number(Rechnen.Loesung + falsch));
-        QTest::keyClick(form.findChild<QWidget*>("Edit3"), Qt::Key_Return);
+        Tippe(Finde<QLineEdit>(&form, "Edit3"), QString::number(Rechnen.Loesung + falsch));
+        QTest::keyClick(Finde(&form, "Edit3"), Qt::Key_Return);
     }
     for (int i = 0; i < 16; ++i) form.Timer1Timer();  // one timeout
     for (int i = 0; i < 6; ++i) form.Timer1Timer();
-    Tippe(&form, "Edit3", QString::number(Rechnen.Loesung));
+    Tippe(Finde<QLineEdit>(&form, "Edit3"), QString::number(Rechnen.Loesung));
     bool ok = Speichere(&form, ordner + "/screenshot-rechentrainer.png");
 
     notebook->setCurrentIndex(1);
-    Tippe(&form, "Edit4", "4");
-    Tippe(&form, "Edit5", "2,5");
-    Tippe(&form, "Edit6", "3");
-    QTest::mouseClick(form.findChild<QWidget*>("Button3"), Qt::LeftButton);
+    Tippe(Finde<QLineEdit>(&form, "Edit4"), "4");
+    Tippe(Finde<QLineEdit>(&form, "Edit5"), "2,5");
+    Tippe(Finde<QLineEdit>(&form, "Edit6"), "3");
+    Klicke(Finde(&form, "Button3"));
     ok = Speichere(&form, ordner + "/screenshot-quader.png") && ok;
     return ok ? 0 : 1;
 }

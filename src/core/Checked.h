@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 The Kalkulon developers
-// Checked: extended arithmetic that fails on overflow.
+// Checked: extended arithmetic that fails on overflow, and the evaluation
+// contract of the four solids (UQuader, UPyramide, UKegel, UZylinder):
+//
+// Each formula is evaluated in its fixed order of operations, every
+// intermediate in extended precision; nothing is checked but overflow
+// (EMathError). Zero and negative dimensions compute like any others.
 //
 // The solid formulas must raise EMathError as soon as an intermediate result
 // leaves the extended range, as the floating-point overflow exception would.
@@ -12,6 +17,7 @@
 #include "SysUtils.h"
 
 #include <cmath>
+#include <numbers>
 
 class TChecked {
 public:
@@ -33,4 +39,4 @@ private:
 };
 
 // The extended value nearest to pi.
-inline constexpr Extended Pi = 3.14159265358979323846264338327950288L;
+inline constexpr Extended Pi = std::numbers::pi_v<Extended>;

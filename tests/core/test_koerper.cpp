@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 The Kalkulon developers
 // The solid formulas, one table; values checked to extended precision.
+#include "Checked.h"
 #include "UKegel.h"
 #include "UPyramide.h"
 #include "UQuader.h"
@@ -10,7 +11,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <numbers>
 
 namespace {
 
@@ -75,6 +78,14 @@ TEST(Koerper, ComputedInExtendedNotDouble)
     // pi itself is the extended value, not the double one.
     EXPECT_NE((TZylinder{1, 1}.Volumen()), static_cast<Extended>(M_PI));
     EXPECT_EQ((TZylinder{1, 1}.Volumen()), kPi);
+}
+
+TEST(Koerper, PiIsTheNearestExtendedValue)
+{
+    // The library's pi and the 36-digit literal are the same 80 bits.
+    const Extended library = std::numbers::pi_v<Extended>;
+    EXPECT_EQ(std::memcmp(&library, &kPi, 10), 0);
+    EXPECT_EQ(std::memcmp(&Pi, &kPi, 10), 0);
 }
 
 TEST(Koerper, OverflowRaisesEMathError)
