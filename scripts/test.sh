@@ -3,14 +3,15 @@
 # Copyright 2026 The Kalkulon developers
 # Installs what building and testing need, then runs every test, each set as
 # one CMake workflow preset: "default" (unit, form, window and package tests),
-# "sanitize" (the same under AddressSanitizer and UndefinedBehaviorSanitizer)
-# and "fuzz" (each fuzz target for FUZZ_SECONDS, 60 by default). Exits
-# non-zero on the first failure.
+# "sanitize" (the same under AddressSanitizer and UndefinedBehaviorSanitizer),
+# "fuzz" (each fuzz target for FUZZ_SECONDS, 60 by default) and "windows-core"
+# (the core's tests built with MinGW-w64 and run under Wine). Exits non-zero
+# on the first failure.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages build test
 
 passed=0
-for preset in default sanitize fuzz; do
+for preset in default sanitize fuzz windows-core; do
     echo "== Workflow preset: $preset"
     cmake --workflow --preset "$preset"
     passed=$((passed + $(ctest --preset "$preset" -N | sed -n 's/^Total Tests: //p')))

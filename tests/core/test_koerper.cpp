@@ -76,7 +76,7 @@ TEST(Koerper, ComputedInExtendedNotDouble)
     // sqrt(14) to 19 digits: 3.741657386773941386; double stops at 3.7416573867739413.
     EXPECT_NE((TQuader{1, 2, 3}.Raumdiagonale()), static_cast<Extended>(std::sqrt(14.0)));
     // pi itself is the extended value, not the double one.
-    EXPECT_NE((TZylinder{1, 1}.Volumen()), static_cast<Extended>(M_PI));
+    EXPECT_NE((TZylinder{1, 1}.Volumen()), static_cast<Extended>(std::numbers::pi));
     EXPECT_EQ((TZylinder{1, 1}.Volumen()), kPi);
 }
 
