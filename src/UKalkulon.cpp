@@ -4,6 +4,7 @@
 
 #include "Dialogs.h"
 #include "SysUtils.h"
+#include "Zugang.h"
 #include "ui_UKalkulon.h"
 
 #include <QApplication>
@@ -105,6 +106,7 @@ void RichteProgrammEin()
 {
     SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     SetMessageHandler(ZeigeMeldungsfenster);
+    RichteWertZugangEin();
     // Docks and Wayland match the window to its menu entry and icon by this.
     QGuiApplication::setDesktopFileName(QStringLiteral(KALKULON_ID));
 

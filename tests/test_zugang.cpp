@@ -200,6 +200,9 @@ private slots:
         QFETCH(QString, beschreibung);
         QFETCH(QString, beschriftung);
         Zeige(0);
+        QWidget* w = W(label.toLatin1());
+        // Empty at start, and read as empty, not after the caption beside it.
+        QCOMPARE(Zugang(w, QAccessible::Name), QString());
         gEreignisse.clear();
         gQuellen.clear();
         QAccessible::installUpdateHandler(MerkeEreignis);
@@ -207,7 +210,6 @@ private slots:
         Antworte(QString::number(Rechnen.Loesung));
         Antworte(QString::number(Rechnen.Loesung + 1));
         Ticks(1);
-        QWidget* w = W(label.toLatin1());
         if (gezeigt.isEmpty()) gezeigt = Text("Label1"); // the sign of the question drawn
         QVERIFY(!gezeigt.isEmpty());
         QCOMPARE(Text(label.toLatin1()), gezeigt);
