@@ -29,6 +29,8 @@ function(_kalkulon_rfc2822 datum ergebnis)
 endfunction()
 
 file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/../CHANGELOG.md" _zeilen ENCODING UTF-8)
+# A new entry configures the build again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/../CHANGELOG.md")
 set(KALKULON_VERSION "")
 set(KALKULON_RELEASES_XML "")
 set(KALKULON_DEBIAN_CHANGELOG "")
