@@ -117,11 +117,15 @@ void RichteProgrammEin()
 
     // The program is German whatever the user's language: so are Qt's own
     // texts, such as an edit field's context menu.
-    static QTranslator* qtTexte = nullptr;
-    if (qtTexte) return;
-    qtTexte = new QTranslator(qApp);
-    if (qtTexte->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const QString name = QStringLiteral("qtbase_de");
+    if (qApp->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly)) return; // set up before
+    auto* qtTexte = new QTranslator(qApp);
+    qtTexte->setObjectName(name);
+    const QString ordner = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (qtTexte->load(name, ordner))
         QCoreApplication::installTranslator(qtTexte);
+    else
+        qWarning("Kalkulon: Qt's German texts (%s.qm) are missing in %s", qPrintable(name), qPrintable(ordner));
 }
 
 // Builds the controls of the form description into `form`.

@@ -14,9 +14,10 @@
 //
 // All program state lives in static storage below, alive from start to end.
 // A handler that starts work catches every failure in one place and shows
-// "Falsche Eingabe" (Dialogs.h). While such a handler runs, and so while its
-// modal message box is open, Timer1's ticks are dropped, so no tick ever runs
-// on top of an unfinished handler.
+// "Falsche Eingabe" (Dialogs.h). Every handler runs through Allein: while one
+// runs, and so while its modal message box is open, any other (a tick, or a
+// button an assistive tool presses under the box) returns at once, and the
+// window refuses to close.
 #pragma once
 
 #include "QtControls.h"
