@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright 2026 The Kalkulon developers
 # Runs a Windows program under Wine with a prefix of its own in the build tree
-# (WINEPREFIX, set by the test; build/windows-core/wine otherwise) and without
+# (build/windows-core/wine, unless WINEPREFIX names another) and without
 # Wine's own chatter. --start keeps that prefix's wineserver running between
 # programs (each then starts in a fraction of the time); --stop ends it.
 set -euo pipefail

@@ -47,13 +47,6 @@ public:
     void Add(const std::string& line) override;
     void Clear() override;
 
-    std::size_t Anzahl() const { return FAnzahl; } // lines added since the start
-    QString LetzteZeile() const { return FLetzteZeile; }
-
 private:
-    void ZeigeEnde();
-
     QPlainTextEdit* FMemo;
-    std::size_t FAnzahl = 0;
-    QString FLetzteZeile;
 };

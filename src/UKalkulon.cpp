@@ -19,6 +19,7 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTextBlock>
 #include <QSvgRenderer>
 #include <QTranslator>
 
@@ -270,6 +271,8 @@ void TKalkulon::RestzeitZuruecksetzen()
     if (ui->RadioButton3->isChecked()) Restzeit = 10;
 }
 
+QString TKalkulon::LetzteZeile() const { return ui->Memo1->document()->lastBlock().text(); }
+
 void TKalkulon::SageAn(const QString& zeile)
 {
     QStringList teile;
@@ -311,9 +314,9 @@ void TKalkulon::Edit3KeyPress(char key)
 {
     if (key != '\r') return;
     Allein([this] {
-        const std::size_t zeilen = FMemo1.Anzahl();
-        Rechnen.Auswerten();
-        const QString zeile = FMemo1.Anzahl() != zeilen ? FMemo1.LetzteZeile() : QString();
+        const std::int32_t gesamt = Rechnen.Gesamt;
+        Rechnen.Auswerten(); // counts and logs, or undoes its count for a rejected text
+        const QString zeile = Rechnen.Gesamt != gesamt ? LetzteZeile() : QString();
         Rechnen.NeueAufgabe();
         RestzeitZuruecksetzen();
         SageAn(zeile);
@@ -341,7 +344,7 @@ void TKalkulon::Timer1Timer()
             SetCaption(ui->Label6, QString::fromStdString(IntToStr(g + 1)));
             Rechnen.Gesamt = g + 1;
         }
-        const QString zeile = FMemo1.LetzteZeile(); // a timeout always logs one line
+        const QString zeile = LetzteZeile(); // a timeout always logs one line
         Rechnen.NeueAufgabe();
         RestzeitZuruecksetzen();
         SageAn(zeile);

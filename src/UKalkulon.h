@@ -84,6 +84,7 @@ private:
     // The answer field's accessible description: `zeile` (the log line just
     // written, if any), then the question on screen ("12 + 7").
     void SageAn(const QString& zeile);
+    QString LetzteZeile() const; // of the log
     void TabZurSchwierigkeit();
     void Berechne(const std::function<void()>& schritte);
     void Leere(std::initializer_list<QLineEdit*> felder);

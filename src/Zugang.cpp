@@ -28,10 +28,4 @@ QAccessibleInterface* WertZugang(const QString& klasse, QObject* objekt)
 
 } // namespace
 
-void RichteWertZugangEin()
-{
-    static bool eingerichtet = false;
-    if (eingerichtet) return;
-    eingerichtet = true;
-    QAccessible::installFactory(WertZugang);
-}
+void RichteWertZugangEin() { QAccessible::installFactory(WertZugang); } // once, however often called

@@ -65,6 +65,13 @@ struct TFormFixture {
     void Zeige(int seite) { W<QTabWidget>("TabbedNotebook1")->setCurrentIndex(seite); }
     void Tippe(const char* feld, const QString& text) { ::Tippe(W<QLineEdit>(feld), text); }
     void Klicke(const char* knopf) { ::Klicke(W(knopf)); }
+    // Types `text` into the answer field and presses Enter.
+    void Antworte(const QString& text)
+    {
+        Tippe("Edit3", text);
+        QTest::keyClick(W("Edit3"), Qt::Key_Return);
+    }
+    QString Loesung() const { return QString::number(Rechnen.Loesung); }
     void Ticks(int n)
     {
         for (int i = 0; i < n; ++i) form->Timer1Timer();

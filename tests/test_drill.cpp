@@ -10,14 +10,6 @@
 class DrillTest : public QObject, TFormFixture {
     Q_OBJECT
 
-    void Enter() { QTest::keyClick(W("Edit3"), Qt::Key_Return); }
-    void Antworte(const QString& text)
-    {
-        Tippe("Edit3", text);
-        Enter();
-    }
-    QString Loesung() const { return QString::number(Rechnen.Loesung); }
-
 private slots:
     void init()
     {

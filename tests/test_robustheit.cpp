@@ -138,8 +138,7 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
         // Afterwards everything works, and the count is right.
         SetMessageHandler([this](const std::string& m) { meldungen->messages.push_back(m); });
-        Tippe("Edit3", QString::number(Rechnen.Loesung));
-        QTest::keyClick(W("Edit3"), Qt::Key_Return);
+        Antworte(Loesung());
         QCOMPARE(Zeilen().last().left(22), QString("Rechnung 1: Richtig! ("));
         QCOMPARE(Rechnen.Gesamt, 1);
         Klicke("RadioButton3");
@@ -164,8 +163,7 @@ private slots:
         Ticks(16);
         QCOMPARE(leiste->value(), leiste->maximum());
         // Answers, too, and a line written while the window is shown again.
-        Tippe("Edit3", QString::number(Rechnen.Loesung));
-        QTest::keyClick(W("Edit3"), Qt::Key_Return);
+        Antworte(Loesung());
         QCOMPARE(leiste->value(), leiste->maximum());
     }
 };

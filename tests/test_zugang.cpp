@@ -16,25 +16,20 @@
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 namespace {
 
-std::vector<QAccessible::Event> gEreignisse;
-std::vector<QObject*> gQuellen;
+// The accessibility events Qt sent, as (source, kind).
+std::vector<std::pair<QObject*, QAccessible::Event>> gEreignisse;
 
-void MerkeEreignis(QAccessibleEvent* event)
-{
-    gEreignisse.push_back(event->type());
-    gQuellen.push_back(event->object());
-}
+void MerkeEreignis(QAccessibleEvent* event) { gEreignisse.emplace_back(event->object(), event->type()); }
 
 bool Gesendet(QObject* quelle, QAccessible::Event art)
 {
-    for (std::size_t i = 0; i < gEreignisse.size(); ++i)
-        if (gQuellen[i] == quelle && gEreignisse[i] == art) return true;
-    return false;
+    return std::find(gEreignisse.begin(), gEreignisse.end(), std::pair{quelle, art}) != gEreignisse.end();
 }
 
 QString Zugang(QWidget* w, QAccessible::Text art)
@@ -64,11 +59,6 @@ class ZugangTest : public QObject, TFormFixture {
     {
         QWidget* w = QApplication::focusWidget();
         return w ? w->objectName() : QString("(none)");
-    }
-    void Antworte(const QString& text)
-    {
-        Tippe("Edit3", text);
-        QTest::keyClick(W("Edit3"), Qt::Key_Return);
     }
     QString Frage() const { return Text("Edit1") + ' ' + Text("Label1") + ' ' + Text("Edit2"); }
 
@@ -204,10 +194,9 @@ private slots:
         // Empty at start, and read as empty, not after the caption beside it.
         QCOMPARE(Zugang(w, QAccessible::Name), QString());
         gEreignisse.clear();
-        gQuellen.clear();
         QAccessible::installUpdateHandler(MerkeEreignis);
         Klicke("Button1");
-        Antworte(QString::number(Rechnen.Loesung));
+        Antworte(Loesung());
         Antworte(QString::number(Rechnen.Loesung + 1));
         Ticks(1);
         if (gezeigt.isEmpty()) gezeigt = Text("Label1"); // the sign of the question drawn
@@ -237,14 +226,13 @@ private slots:
         QCOMPARE(Zugang(antwort, QAccessible::Name), QString("Antwort"));
 
         const std::vector<std::function<void()>> schritte = {
-            [&] { Antworte(QString::number(Rechnen.Loesung)); },
+            [&] { Antworte(Loesung()); },
             [&] { Antworte(QString::number(Rechnen.Loesung + 1)); },
             [&] { Ticks(16); },
         };
         const QStringList urteile{": Richtig! (", ": Falsch! (", ": Zeit aus !!!"};
         for (int i = 0; i < int(schritte.size()); ++i) {
             gEreignisse.clear();
-            gQuellen.clear();
             schritte[i]();
             QVERIFY2(Zeilen().last().contains(urteile[i]), qPrintable(Zeilen().last()));
             QCOMPARE(Zugang(antwort, QAccessible::Description), Zeilen().last() + '\n' + Frage());
@@ -252,7 +240,6 @@ private slots:
         }
         // The countdown says nothing by itself.
         gEreignisse.clear();
-        gQuellen.clear();
         Ticks(3);
         QVERIFY(!Gesendet(antwort, QAccessible::DescriptionChanged));
         Klicke("Button11");

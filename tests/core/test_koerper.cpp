@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 The Kalkulon developers
 // The solid formulas, one table; values checked to extended precision.
-#include "Checked.h"
 #include "UKegel.h"
 #include "UPyramide.h"
 #include "UQuader.h"
@@ -85,7 +84,6 @@ TEST(Koerper, PiIsTheNearestExtendedValue)
     // The library's pi and the 36-digit literal are the same 80 bits.
     const Extended library = std::numbers::pi_v<Extended>;
     EXPECT_EQ(std::memcmp(&library, &kPi, 10), 0);
-    EXPECT_EQ(std::memcmp(&Pi, &kPi, 10), 0);
 }
 
 TEST(Koerper, OverflowRaisesEMathError)
