@@ -2,13 +2,16 @@
 // Copyright 2026 The Kalkulon developers
 #include "Programm.h"
 
+#include "SchriftVorlauf.h"
 #include "UKalkulon.h"
 
 #include <QApplication>
 
 int StarteProgramm(int& argc, char** argv, const std::function<void(TKalkulon&)>& vorDemZeigen)
 {
+    TSchriftVorlauf schriften;
     QApplication application(argc, argv);
+    schriften.Warte();
     RichteProgrammEin();
     TKalkulon form;
     Kalkulon = &form;

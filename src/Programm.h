@@ -7,7 +7,8 @@
 
 class TKalkulon;
 
-// Starts the application object, sets the program up (RichteProgrammEin),
+// Starts the application object, with the font configuration read meanwhile
+// on a second core (SchriftVorlauf.h), sets the program up (RichteProgrammEin),
 // creates the main form Kalkulon, calls `vorDemZeigen` with it (where a
 // benchmark adds its probe), shows it and runs the message loop until the
 // form is closed. Returns the loop's exit code.

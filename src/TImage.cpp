@@ -2,6 +2,9 @@
 // Copyright 2026 The Kalkulon developers
 #include "TImage.h"
 
+#include "Bilddatei.h"
+
+#include <QPaintEngine>
 #include <QPainter>
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
@@ -9,25 +12,28 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 void TImage::setSource(const QString& source)
 {
     FSource = source;
-    FGeladen = false; // parsed at the first paint: hidden pages cost nothing at start-up
+    FBild = QPixmap();
     update();
 }
 
-void TImage::LadeBild() const
+const QPixmap& TImage::Bild(qreal pixeldichte) const
 {
-    if (FGeladen) return;
-    FRenderer.load(FSource);
-    FGeladen = true;
+    const bool doppelt = pixeldichte > 1;
+    if (FBild.isNull() || (FBild.devicePixelRatio() > 1) != doppelt) {
+        QString name = FSource;
+        if (doppelt) name.insert(name.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
+        FBild = QPixmap::fromImage(Bilddatei::Lies(name));
+        FBild.setDevicePixelRatio(doppelt ? 2 : 1);
+    }
+    return FBild;
 }
 
-QSize TImage::naturalSize() const
-{
-    LadeBild();
-    return FRenderer.defaultSize();
-}
+QSize TImage::naturalSize() const { return Bild(devicePixelRatioF()).deviceIndependentSize().toSize(); }
 
 void TImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    FRenderer.render(&painter, QRectF(QPointF(0, 0), naturalSize()));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform); // at pixel densities other than 1 and 2
+    // The device painted on: the window's backing store, or a picture the box is rendered into.
+    painter.drawPixmap(QPointF(0, 0), Bild(painter.paintEngine()->paintDevice()->devicePixelRatioF()));
 }

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 The Kalkulon developers
-// TImage: a picture box that shows one SVG sketch at its natural size.
+// TImage: a picture box that shows one sketch at its natural size.
 //
 // The drawing starts at the top-left corner, is never stretched and is cut
-// off at the box's edges. It is rendered from the vector source at paint time,
-// so it stays crisp at any device pixel ratio.
+// off at the box's edges. The sketches are drawn as SVG and rendered into
+// pictures when the program is built (src/Bilddatei.h): `source` names the
+// picture at natural size (":/zylinder.bild"); beside it lies one at twice
+// the size ("zylinder@2x.bild"), which screens of a higher pixel density get.
+// A picture is loaded at its box's first paint: hidden pages cost nothing at
+// start-up.
 #pragma once
 
-#include <QSvgRenderer>
+#include <QPixmap>
 #include <QWidget>
 
 class TImage : public QWidget {
@@ -19,15 +23,14 @@ public:
 
     QString source() const { return FSource; }
     void setSource(const QString& source);
-    QSize naturalSize() const;
+    QSize naturalSize() const; // in device-independent pixels
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void LadeBild() const;
+    const QPixmap& Bild(qreal pixeldichte) const; // the picture for a device of that pixel density
 
     QString FSource;
-    mutable bool FGeladen = false;
-    mutable QSvgRenderer FRenderer;
+    mutable QPixmap FBild;
 };

@@ -2,6 +2,7 @@
 // Copyright 2026 The Kalkulon developers
 #include "UKalkulon.h"
 
+#include "Bilddatei.h"
 #include "Dialogs.h"
 #include "SysUtils.h"
 #include "Zugang.h"
@@ -13,15 +14,14 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTextBlock>
-#include <QSvgRenderer>
 #include <QTranslator>
+#include <QWindow>
 
 #include <limits>
 
@@ -63,21 +63,21 @@ void ErsetzeSchriftfamilie()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
-// The program's icon, drawn from its SVG at the sizes window managers ask
-// for. Rendering it here spares loading Qt's SVG icon plugin at start-up,
-// which costs more than the window's whole first frame.
+// The form's font as its description gives it (8 pt, which is 11 px).
+QFont FormSchrift()
+{
+    QFont schrift(QStringLiteral("MS Sans Serif"));
+    schrift.setPixelSize(11);
+    return schrift;
+}
+
+// The program's icon at the sizes window managers ask for, rendered from its
+// SVG when the program was built.
 QIcon ProgrammSymbol()
 {
-    QSvgRenderer bild(QStringLiteral(":/kalkulon.svg"));
     QIcon symbol;
-    for (int seite : {16, 32, 64}) {
-        QPixmap pixmap(seite, seite);
-        pixmap.fill(Qt::transparent);
-        QPainter maler(&pixmap);
-        bild.render(&maler);
-        maler.end();
-        symbol.addPixmap(pixmap);
-    }
+    for (const char* seite : {"16", "32", "64"})
+        symbol.addPixmap(QPixmap::fromImage(Bilddatei::Lies(QStringLiteral(":/kalkulon-%1.bild").arg(QLatin1String(seite)))));
     return symbol;
 }
 
@@ -134,9 +134,15 @@ std::unique_ptr<Ui::TKalkulon> TKalkulon::BaueOberflaeche(QWidget* form)
 {
     ErsetzeSchriftfamilie();
     auto ui = std::make_unique<Ui::TKalkulon>();
+    // The pages are built before they join the form, so their edit fields
+    // first lay out their text in the application's font: a font the form
+    // never shows, and one more to load before the first frame. The form's
+    // own font stands in while they are built.
+    const QFont anwendung = QApplication::font();
+    QApplication::setFont(FormSchrift());
     ui->setupUi(form);
+    QApplication::setFont(anwendung);
     SchriftgroessenInPixeln(form);
-    for (QLabel* label : form->findChildren<QLabel*>()) label->adjustSize();
     return ui;
 }
 
@@ -149,6 +155,11 @@ TKalkulon::TKalkulon(QWidget* parent)
       FMemo1(ui->Memo1)
 {
     setWindowIcon(ProgrammSymbol());
+
+    for (int i = 0; i < ui->TabbedNotebook1->count(); ++i) FUngemessen << ui->TabbedNotebook1->widget(i);
+    for (QWidget* seite : FUngemessen) seite->installEventFilter(this); // its Show comes before its paint
+    for (QLabel* label : ui->Panel1->findChildren<QLabel*>()) label->adjustSize();
+    MissSeiteAus(ui->TabbedNotebook1->currentWidget());
 
     // The designed outer bounds: 249,111 with a client area of 688 × 517.
     resize(688, 517);
@@ -217,8 +228,39 @@ void TKalkulon::TabZurSchwierigkeit()
         knopf->setFocusPolicy(knopf == FSchwierigkeit ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+void TKalkulon::MissSeiteAus(QWidget* seite)
+{
+    if (!FUngemessen.removeOne(seite)) return;
+    for (QLabel* label : seite->findChildren<QLabel*>()) label->adjustSize();
+}
+
+void TKalkulon::MissAlleSeitenAus()
+{
+    while (!FUngemessen.isEmpty()) MissSeiteAus(FUngemessen.first());
+}
+
+void TKalkulon::showEvent(QShowEvent* event)
+{
+    // The native window exists now and is exposed next.
+    if (QWindow* fenster = windowHandle(); fenster && !FUngemessen.isEmpty())
+        fenster->installEventFilter(this);
+    else
+        MissAlleSeitenAus();
+    QWidget::showEvent(event);
+}
+
 bool TKalkulon::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        // The window paints its first frame and puts it on the screen; the
+        // hidden pages are measured straight after, before anything else
+        // can look at them.
+        watched->removeEventFilter(this);
+        const bool behandelt = static_cast<QObject*>(watched)->event(event);
+        MissAlleSeitenAus();
+        return behandelt;
+    }
+    if (event->type() == QEvent::Show) MissSeiteAus(qobject_cast<QWidget*>(watched)); // a page, if not yet measured
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     // Return and the keypad's Enter both type character 13.

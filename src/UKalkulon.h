@@ -72,10 +72,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     static std::unique_ptr<Ui::TKalkulon> BaueOberflaeche(QWidget* form);
     void ConnectHandlers();
+    // Labels size themselves to their text, which needs their fonts loaded.
+    // The first frame shows one page: the others are measured as soon as
+    // that frame is on the screen, or when one of them is shown before.
+    void MissSeiteAus(QWidget* seite);
+    void MissAlleSeitenAus();
     void RestzeitZuruecksetzen();
     // Runs `arbeit` unless another handler is still at work, as it is while
     // its "Falsche Eingabe" box waits: assistive tools can press buttons
@@ -95,6 +101,7 @@ private:
     TMemoControl FMemo1;
     bool FHandlerLaeuft = false;             // a handler is running, for its whole extent
     QRadioButton* FSchwierigkeit = nullptr;  // the difficulty checked by the pupil
+    QList<QWidget*> FUngemessen;             // pages whose labels are not sized yet
 };
 
 // Shows `text` in a modal box with an OK button; the program's message handler.

@@ -52,9 +52,11 @@ grep -q '<screenshot' "$METAINFO" || fail "no screenshot reference"
 
 DEPENDS="$(dpkg-deb -f "$DEB" Depends)"
 echo "depends: $DEPENDS"
-for dep in libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-liberation qt6-translations-l10n; do
+for dep in libqt6widgets6 libfontconfig1 qt6-qpa-plugins fonts-liberation qt6-translations-l10n; do
     [[ "$DEPENDS" == *"$dep"* ]] || fail "Depends lacks $dep"
 done
+# The sketches and the icon are rendered when building: no SVG renderer at run time.
+[[ "$DEPENDS" != *libqt6svg6* ]] || fail "Depends names libqt6svg6"
 
 # The packaged program starts and keeps running until it is ended.
 status=0
