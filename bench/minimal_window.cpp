@@ -2,11 +2,11 @@
 // Copyright 2026 The Kalkulon developers
 // The reference for start-up and idle figures: a minimal Qt Widgets program
 // with an empty window of Kalkulon's size, a tab widget and a 1 s timer.
-// With --first-frame it quits after its first painted frame.
-#include "FirstFrame.h"
-
+#include <QApplication>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWidget>
 
 int main(int argc, char* argv[])
 {
@@ -23,7 +23,6 @@ int main(int argc, char* argv[])
     int ticks = 0;
     QObject::connect(&timer, &QTimer::timeout, &window, [&ticks] { ++ticks; });
     timer.start(1000);
-    if (QCoreApplication::arguments().contains("--first-frame")) new TFirstFrame(&window);
     window.show();
     return application.exec();
 }

@@ -4,11 +4,18 @@
 """Runs Kalkulon's benchmarks and prints one table of figures, each against a
 reference measured in the same run, with its goal and whether it is met.
 
-Usage: run.py BUILD_DIR [--runs N] [--idle-seconds S] [--drill-pairs P] [--ticks T]
+Usage: run.py BUILD_DIR [--runs N] [--idle-seconds S] [--drill-pairs P] [--ticks T] [--before PROGRAM]
+
+Start-up is measured from outside for every program alike (bench/x11_first_frame):
+the first frame is the first drawing into the program's window that shows more
+than a plain fill; each ratio is the median of the ratios within each round,
+with the interquartile range in brackets. --before adds another build of
+Kalkulon to the same rounds, for before-and-after figures.
 """
 import argparse
 import json
 import os
+import shutil
 import signal
 import statistics
 import subprocess
@@ -37,16 +44,68 @@ def stop_xvfb(pid):
         time.sleep(0.05)
 
 
-def first_frame(command, env):
-    """Launch to first painted frame in ms, and peak RSS in KiB."""
-    launched = time.monotonic_ns()
-    child = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
-    out = child.stdout.read().decode()
-    _, status, usage = os.wait4(child.pid, 0)
-    if status != 0 or "first-frame-ns" not in out:
-        sys.exit(f"{command[0]} failed: {out!r}")
-    painted = int(out.split("first-frame-ns")[1].split()[0])
-    return (painted - launched) / 1e6, usage.ru_maxrss
+# The programs whose start-up is measured, all from outside by bench/x11_first_frame.
+PEERS = {  # name: command; Debian packages of scripts/packages-bench.txt
+    "TuxMath": ["/usr/games/tuxmath", "--windowed", "--nosound"],
+    "galculator": ["galculator"],
+}
+SETTLE_MS = 1000  # how long each program runs after its first frame, for its peak memory
+
+
+def start_up(build, command, env):
+    """Launch to first frame and to first window in ms, and peak RSS in KiB."""
+    out = subprocess.run([f"{build}/bench/x11_first_frame", str(SETTLE_MS), *command], env=env, capture_output=True,
+                         text=True)
+    figures = dict(line.split() for line in out.stdout.splitlines() if line.strip())
+    if out.returncode != 0 or "first-frame-ms" not in figures:
+        sys.exit(f"{command[0]} was not measured: {out.stderr.strip()}")
+    return float(figures["first-frame-ms"]), float(figures["mapped-ms"]), int(figures["peak-rss-kib"])
+
+
+def pair_ratios(ours, theirs):
+    """Median and interquartile range of the per-pair ratios, as text."""
+    ratios = [a / b for a, b in zip(ours, theirs)]
+    q1, median, q3 = statistics.quantiles(ratios, n=4) if len(ratios) > 1 else (ratios[0],) * 3
+    return median, f"{median:.2f} ({q1:.2f}-{q3:.2f})"
+
+
+def start_up_rows(build, env, runs, before):
+    """First frame and peak memory of Kalkulon against the bare Qt window and
+    the peers, in interleaved rounds: each ratio is taken within one round."""
+    programs = {"Kalkulon": [f"{build}/kalkulon"], "bare Qt window": [f"{build}/bench/minimal_window"]}
+    if before:
+        programs["Kalkulon before"] = [before]
+    missing = [name for name, command in PEERS.items() if not shutil.which(command[0])]
+    programs.update({name: command for name, command in PEERS.items() if name not in missing})
+    figures = {name: [] for name in programs}
+    for i in range(runs):
+        print(f"  round {i + 1} of {runs}", file=sys.stderr)
+        for name, command in programs.items():
+            figures[name].append(start_up(build, command, env))
+
+    def column(name, index):
+        return [f[index] for f in figures[name]]
+
+    rows, notes = [], []
+    ours = "Kalkulon"
+    references = [(name, 1.00 if name == "bare Qt window" else 0.90) for name in programs if name != ours]
+    for name, goal in references:
+        median, text = pair_ratios(column(ours, 0), column(name, 0))
+        is_goal = name != "Kalkulon before"
+        rows.append((f"first frame vs {name}", f"{statistics.median(column(ours, 0)):.1f} ms",
+                     f"{statistics.median(column(name, 0)):.1f} ms", text,
+                     f"ratio <= {goal:.2f}" if is_goal else "(before)", median <= goal if is_goal else None))
+    for name, _ in references:
+        median, text = pair_ratios(column(ours, 2), column(name, 2))
+        is_goal = name == "bare Qt window"
+        rows.append((f"peak memory RSS vs {name}", f"{statistics.median(column(ours, 2)) / 1024:.1f} MiB",
+                     f"{statistics.median(column(name, 2)) / 1024:.1f} MiB", text,
+                     "ratio <= 1.05" if is_goal else "(tracked)", median <= 1.05 if is_goal else None))
+    for name in programs:
+        notes.append(f"{name}: first window on screen after {statistics.median(column(name, 1)):.1f} ms, "
+                     f"first frame after {statistics.median(column(name, 0)):.1f} ms (medians)")
+    notes += [f"{name}: not installed (scripts/packages-bench.txt), not measured" for name in missing]
+    return rows, notes
 
 
 def tick_spacing(build, env, ticks):
@@ -111,10 +170,11 @@ def conversions(build):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
-    parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("--runs", type=int, default=25)
     parser.add_argument("--idle-seconds", type=float, default=60)
     parser.add_argument("--drill-pairs", type=int, default=100000)
     parser.add_argument("--ticks", type=int, default=30)
+    parser.add_argument("--before", help="another build of the kalkulon program, measured in the same rounds")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
 
@@ -123,17 +183,9 @@ def main():
     env = dict(os.environ, DISPLAY=display)
     env.pop("QT_QPA_PLATFORM", None)
     try:
-        print(f"start-up: {args.runs} interleaved runs each ...", file=sys.stderr)
-        own, ref = [], []
-        for _ in range(args.runs):
-            own.append(first_frame([f"{build}/bench/kalkulon_first_frame"], env))
-            ref.append(first_frame([f"{build}/bench/minimal_window", "--first-frame"], env))
-        t_own, t_ref = statistics.median(t for t, _ in own), statistics.median(t for t, _ in ref)
-        m_own, m_ref = statistics.median(m for _, m in own), statistics.median(m for _, m in ref)
-        rows.append(("start-up to first frame (median)", f"{t_own:.1f} ms", f"{t_ref:.1f} ms",
-                     t_own / t_ref, "ratio <= 1.15", t_own / t_ref <= 1.15))
-        rows.append(("peak memory RSS (median)", f"{m_own / 1024:.1f} MiB", f"{m_ref / 1024:.1f} MiB",
-                     m_own / m_ref, "ratio <= 1.10", m_own / m_ref <= 1.10))
+        print(f"start-up: {args.runs} interleaved rounds ...", file=sys.stderr)
+        start_rows, notes = start_up_rows(build, env, args.runs, args.before)
+        rows += start_rows
 
         print(f"timer: {args.ticks} ticks ...", file=sys.stderr)
         t = tick_spacing(build, env, args.ticks)
@@ -168,14 +220,18 @@ def main():
 
     print()
     header = ("figure", "Kalkulon", "reference", "ratio", "goal", "met")
-    table = [header] + [(f, v, r, "" if q is None else f"{q:.2f}", g, "" if m is None else ("yes" if m else "NO"))
+    table = [header] + [(f, v, r, "" if q is None else q if isinstance(q, str) else f"{q:.2f}", g,
+                         "" if m is None else ("yes" if m else "NO"))
                         for f, v, r, q, g, m in rows]
     widths = [max(len(row[i]) for row in table) for i in range(len(header))]
     for i, row in enumerate(table):
         print("| " + " | ".join(cell.ljust(w) for cell, w in zip(row, widths)) + " |")
         if i == 0:
             print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
-    print(f"\nidle screenshot: {shot}")
+    print()
+    for note in notes:
+        print(note)
+    print(f"idle screenshot: {shot}")
 
 
 if __name__ == "__main__":

@@ -143,6 +143,15 @@ std::unique_ptr<Ui::TKalkulon> TKalkulon::BaueOberflaeche(QWidget* form)
     ui->setupUi(form);
     QApplication::setFont(anwendung);
     SchriftgroessenInPixeln(form);
+    // The italic headings ("Skizze:") are the only text in their style, and a
+    // fixed one whose every glyph the font has: looking up fallback fonts
+    // for that style would only delay the first frame.
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        QFont font = label->font();
+        if (!font.italic()) continue;
+        font.setStyleStrategy(QFont::NoFontMerging);
+        label->setFont(font);
+    }
     return ui;
 }
 
