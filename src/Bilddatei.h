@@ -7,7 +7,8 @@
 // (tools/svg_zu_bild.cpp). Stored this way, a picture is ready in the time it
 // takes to copy it: no image decoder and no search through Qt's image format
 // plugins, which cost more than a tenth of the window's first frame. The
-// resource compiler compresses the files.
+// resource compiler compresses them with zlib, whose decoder the program has
+// in memory anyway.
 //
 // Header, four little-endian 32-bit words: "KBLD", width, height, and the
 // QImage::Format of the rows (4 bytes per pixel, no padding).
@@ -15,32 +16,34 @@
 
 #include <QFile>
 #include <QImage>
+#include <QResource>
 #include <QString>
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace Bilddatei {
 
 inline constexpr char Kennung[4] = {'K', 'B', 'L', 'D'};
 inline constexpr qsizetype KopfLaenge = 16;
 
-// The picture in `datei`; a null image if the file is missing or not one of ours.
-inline QImage Lies(const QString& datei)
+// The picture in the resource `name`; a null image if it is missing or not
+// one of ours. The image keeps the decompressed data itself: nothing is
+// copied once more.
+inline QImage Lies(const QString& name)
 {
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray inhalt = f.readAll();
-    if (inhalt.size() < KopfLaenge || std::memcmp(inhalt.constData(), Kennung, 4) != 0) return {};
+    auto daten = std::make_unique<QByteArray>(QResource(name).uncompressedData());
+    if (daten->size() < KopfLaenge || std::memcmp(daten->constData(), Kennung, 4) != 0) return {};
     std::uint32_t kopf[4];
-    std::memcpy(kopf, inhalt.constData(), sizeof kopf);
+    std::memcpy(kopf, daten->constData(), sizeof kopf);
     const auto format = static_cast<QImage::Format>(kopf[3]);
     if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) return {};
     const qsizetype zeile = qsizetype(kopf[1]) * 4;
-    if (kopf[1] == 0 || kopf[2] == 0 || inhalt.size() != KopfLaenge + zeile * kopf[2]) return {};
-    QImage bild(static_cast<int>(kopf[1]), static_cast<int>(kopf[2]), format);
-    for (int y = 0; y < bild.height(); ++y) std::memcpy(bild.scanLine(y), inhalt.constData() + KopfLaenge + y * zeile, zeile);
-    return bild;
+    if (kopf[1] == 0 || kopf[2] == 0 || daten->size() != KopfLaenge + zeile * kopf[2]) return {};
+    uchar* pixel = reinterpret_cast<uchar*>(daten->data()) + KopfLaenge;
+    return QImage(pixel, static_cast<int>(kopf[1]), static_cast<int>(kopf[2]), zeile, format,
+                  [](void* d) { delete static_cast<QByteArray*>(d); }, daten.release());
 }
 
 // Writes `bild` (RGB32 or ARGB32_Premultiplied) to `datei`.

@@ -9,9 +9,8 @@
 
 int StarteProgramm(int& argc, char** argv, const std::function<void(TKalkulon&)>& vorDemZeigen)
 {
-    TSchriftVorlauf schriften;
+    LiesSchriftenVoraus();
     QApplication application(argc, argv);
-    schriften.Warte();
     RichteProgrammEin();
     TKalkulon form;
     Kalkulon = &form;

@@ -4,18 +4,18 @@
 
 #ifdef KALKULON_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <thread>
 #endif
 
-TSchriftVorlauf::TSchriftVorlauf()
+void LiesSchriftenVoraus()
 {
 #ifdef KALKULON_FONTCONFIG
-    FFaden = std::thread([] { FcInit(); });
+    std::thread([] {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19); // this thread only
+        FcInit();
+    }).detach();
 #endif
-}
-
-TSchriftVorlauf::~TSchriftVorlauf() { Warte(); }
-
-void TSchriftVorlauf::Warte()
-{
-    if (FFaden.joinable()) FFaden.join();
 }

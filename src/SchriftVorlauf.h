@@ -6,25 +6,15 @@
 // fontconfig's first use parses its configuration files and maps its font
 // caches, some 28 million instructions that the window's first frame would
 // otherwise wait for: the form's first edit field asks for a font. The
-// application object's start-up takes several times as long and hardly
-// touches the processor, so the two overlap. fontconfig's initialisation is
-// thread-safe (should anything else start it at the same moment, one of the
-// two results is kept); the form is built only after Warte(). Where Qt does
-// not use fontconfig (Windows, macOS) nothing is started.
+// application object's start-up takes longer and leaves a core idle most of
+// the time; the reading runs at the lowest priority, so that it takes only
+// time that neither the program nor the display server wants.
+//
+// Nothing waits for it. fontconfig's initialisation is thread-safe: should
+// the form ask for a font first (on a busy machine), fontconfig reads the
+// configuration on the asking thread as well and keeps one of the two
+// results, so the first frame is never later than without the second core.
+// Where Qt does not use fontconfig (Windows, macOS) nothing is started.
 #pragma once
 
-#include <thread>
-
-class TSchriftVorlauf {
-public:
-    TSchriftVorlauf();
-    ~TSchriftVorlauf(); // waits, should Warte() not have been called
-    TSchriftVorlauf(const TSchriftVorlauf&) = delete;
-    TSchriftVorlauf& operator=(const TSchriftVorlauf&) = delete;
-
-    // Returns once the configuration has been read.
-    void Warte();
-
-private:
-    std::thread FFaden;
-};
+void LiesSchriftenVoraus();

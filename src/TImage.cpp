@@ -12,28 +12,29 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 void TImage::setSource(const QString& source)
 {
     FSource = source;
-    FBild = QPixmap();
+    FBild = QImage();
     update();
 }
 
-const QPixmap& TImage::Bild(qreal pixeldichte) const
+const QImage& TImage::Bild(qreal pixeldichte) const
 {
-    const bool doppelt = pixeldichte > 1;
-    if (FBild.isNull() || (FBild.devicePixelRatio() > 1) != doppelt) {
+    const int faktor = pixeldichte > 1 ? 2 : 1;
+    if (FBild.isNull() || FFaktor != faktor) {
         QString name = FSource;
-        if (doppelt) name.insert(name.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
-        FBild = QPixmap::fromImage(Bilddatei::Lies(name));
-        FBild.setDevicePixelRatio(doppelt ? 2 : 1);
+        if (faktor == 2) name.insert(name.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
+        FBild = Bilddatei::Lies(name);
+        FFaktor = faktor;
     }
     return FBild;
 }
 
-QSize TImage::naturalSize() const { return Bild(devicePixelRatioF()).deviceIndependentSize().toSize(); }
+QSize TImage::naturalSize() const { return Bild(devicePixelRatioF()).size() / FFaktor; }
 
 void TImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform); // at pixel densities other than 1 and 2
     // The device painted on: the window's backing store, or a picture the box is rendered into.
-    painter.drawPixmap(QPointF(0, 0), Bild(painter.paintEngine()->paintDevice()->devicePixelRatioF()));
+    const QImage& bild = Bild(painter.paintEngine()->paintDevice()->devicePixelRatioF());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform); // at pixel densities other than 1 and 2
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(bild.size()) / FFaktor), bild);
 }

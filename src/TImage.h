@@ -11,7 +11,7 @@
 // start-up.
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 class TImage : public QWidget {
@@ -29,8 +29,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const QPixmap& Bild(qreal pixeldichte) const; // the picture for a device of that pixel density
+    const QImage& Bild(qreal pixeldichte) const; // the picture for a device of that pixel density
 
     QString FSource;
-    mutable QPixmap FBild;
+    mutable QImage FBild;
+    mutable int FFaktor = 1; // of the picture loaded: 1, or 2 for the "@2x" one
 };
