@@ -50,6 +50,9 @@ PEERS = {  # name: command; Debian packages of scripts/packages-bench.txt
     "galculator": ["galculator"],
 }
 SETTLE_MS = 1000  # how long each program runs after its first frame, for its peak memory
+# The goals of Kalkulon's ratios, by reference; the others are tracked.
+FRAME_GOALS = {"bare Qt window": 1.00, "TuxMath": 0.90, "galculator": 0.90}
+MEMORY_GOALS = {"bare Qt window": 1.05}
 
 
 def start_up(build, command, env):
@@ -88,19 +91,16 @@ def start_up_rows(build, env, runs, before):
 
     rows, notes = [], []
     ours = "Kalkulon"
-    references = [(name, 1.00 if name == "bare Qt window" else 0.90) for name in programs if name != ours]
-    for name, goal in references:
-        median, text = pair_ratios(column(ours, 0), column(name, 0))
-        is_goal = name != "Kalkulon before"
-        rows.append((f"first frame vs {name}", f"{statistics.median(column(ours, 0)):.1f} ms",
-                     f"{statistics.median(column(name, 0)):.1f} ms", text,
-                     f"ratio <= {goal:.2f}" if is_goal else "(before)", median <= goal if is_goal else None))
-    for name, _ in references:
-        median, text = pair_ratios(column(ours, 2), column(name, 2))
-        is_goal = name == "bare Qt window"
-        rows.append((f"peak memory RSS vs {name}", f"{statistics.median(column(ours, 2)) / 1024:.1f} MiB",
-                     f"{statistics.median(column(name, 2)) / 1024:.1f} MiB", text,
-                     "ratio <= 1.05" if is_goal else "(tracked)", median <= 1.05 if is_goal else None))
+    for title, index, unit, scale, goals in (("first frame", 0, "ms", 1, FRAME_GOALS),
+                                             ("peak memory RSS", 2, "MiB", 1024, MEMORY_GOALS)):
+        for name in programs:
+            if name == ours:
+                continue
+            median, text = pair_ratios(column(ours, index), column(name, index))
+            goal = goals.get(name)
+            rows.append((f"{title} vs {name}", f"{statistics.median(column(ours, index)) / scale:.1f} {unit}",
+                         f"{statistics.median(column(name, index)) / scale:.1f} {unit}", text,
+                         "(tracked)" if goal is None else f"ratio <= {goal:.2f}", None if goal is None else median <= goal))
     for name in programs:
         notes.append(f"{name}: first window on screen after {statistics.median(column(name, 1)):.1f} ms, "
                      f"first frame after {statistics.median(column(name, 0)):.1f} ms (medians)")

@@ -167,7 +167,7 @@ TKalkulon::TKalkulon(QWidget* parent)
 
     for (int i = 0; i < ui->TabbedNotebook1->count(); ++i) FUngemessen << ui->TabbedNotebook1->widget(i);
     for (QWidget* seite : FUngemessen) seite->installEventFilter(this); // its Show comes before its paint
-    for (QLabel* label : ui->Panel1->findChildren<QLabel*>()) label->adjustSize();
+    MissAus(ui->Panel1);
     MissSeiteAus(ui->TabbedNotebook1->currentWidget());
 
     // The designed outer bounds: 249,111 with a client area of 688 × 517.
@@ -237,10 +237,14 @@ void TKalkulon::TabZurSchwierigkeit()
         knopf->setFocusPolicy(knopf == FSchwierigkeit ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+void TKalkulon::MissAus(QWidget* bereich)
+{
+    for (QLabel* label : bereich->findChildren<QLabel*>()) label->adjustSize();
+}
+
 void TKalkulon::MissSeiteAus(QWidget* seite)
 {
-    if (!FUngemessen.removeOne(seite)) return;
-    for (QLabel* label : seite->findChildren<QLabel*>()) label->adjustSize();
+    if (FUngemessen.removeOne(seite)) MissAus(seite);
 }
 
 void TKalkulon::MissAlleSeitenAus()

@@ -80,6 +80,7 @@ private:
     // Labels size themselves to their text, which needs their fonts loaded.
     // The first frame shows one page: the others are measured as soon as
     // that frame is on the screen, or when one of them is shown before.
+    static void MissAus(QWidget* bereich); // sizes the labels in it
     void MissSeiteAus(QWidget* seite);
     void MissAlleSeitenAus();
     void RestzeitZuruecksetzen();

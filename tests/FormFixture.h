@@ -32,14 +32,20 @@ struct TFormFixture {
     std::unique_ptr<TMessageRecorder> meldungen;
     std::unique_ptr<TKalkulon> form;
 
-    // Ticks are delivered by calling Timer1Timer, so the real timer is held.
-    void Oeffne(const char* separator = ",")
+    // Everything before the form is created: the program set up, its state
+    // as at start, messages recorded.
+    void BereiteVor(const char* separator = ",")
     {
         StillesOffscreen();
         RichteProgrammEin();
         SetDecimalSeparator(separator);
         SetzeZustandZurueck();
         meldungen = std::make_unique<TMessageRecorder>();
+    }
+    // Ticks are delivered by calling Timer1Timer, so the real timer is held.
+    void Oeffne(const char* separator = ",")
+    {
+        BereiteVor(separator);
         form = std::make_unique<TKalkulon>();
         form->Timer1->stop();
         form->show();

@@ -26,28 +26,23 @@ struct TUngemesseneLabels : QObject {
 
 } // namespace
 
-class StartTest : public QObject {
+class StartTest : public QObject, TFormFixture {
     Q_OBJECT
 
-    std::unique_ptr<TMessageRecorder> meldungen;
-    std::unique_ptr<TKalkulon> form;
     TUngemesseneLabels wache;
 
 private slots:
+    // The form is created by each test, as the order of its steps is the point.
     void init()
     {
-        StillesOffscreen();
-        RichteProgrammEin();
-        SetzeZustandZurueck();
-        meldungen = std::make_unique<TMessageRecorder>();
+        BereiteVor();
         wache.gefunden.clear();
         qApp->installEventFilter(&wache);
     }
     void cleanup()
     {
         qApp->removeEventFilter(&wache);
-        form.reset();
-        meldungen.reset();
+        Schliesse();
     }
 
     void applicationFontUnchanged()
@@ -65,7 +60,7 @@ private slots:
         form->Timer1->stop();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        auto* seiten = Finde<QTabWidget>(form.get(), "TabbedNotebook1");
+        auto* seiten = W<QTabWidget>("TabbedNotebook1");
         for (int i = 0; i < seiten->count(); ++i) {
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), Qt::Key_Tab,
                             Qt::ControlModifier);
@@ -80,7 +75,7 @@ private slots:
     {
         form = std::make_unique<TKalkulon>();
         form->Timer1->stop();
-        auto* seiten = Finde<QTabWidget>(form.get(), "TabbedNotebook1");
+        auto* seiten = W<QTabWidget>("TabbedNotebook1");
         seiten->setCurrentIndex(0);
         form->show();
         seiten->setCurrentIndex(1);
