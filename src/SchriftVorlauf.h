@@ -14,6 +14,7 @@
 // the form ask for a font first (on a busy machine), fontconfig reads the
 // configuration on the asking thread as well and keeps one of the two
 // results, so the first frame is never later than without the second core.
+// Once done, the thread returns the memory that parsing left free.
 // Where Qt does not use fontconfig (Windows, macOS) nothing is started.
 #pragma once
 
