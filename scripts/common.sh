@@ -7,7 +7,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 
 # install_packages LIST...: installs the Debian packages of
-# scripts/packages-LIST.txt (build, test) that are not there yet.
+# scripts/packages-LIST.txt (build, test, bench) that are not there yet.
 # As root it runs apt-get itself; otherwise it prints the one line to run.
 install_packages() {
     local missing=() pkg list

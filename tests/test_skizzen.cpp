@@ -78,7 +78,8 @@ private slots:
         for (int seite : {16, 32, 64}) {
             const QImage gezeigt = symbol.pixmap(seite, seite).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
             QCOMPARE(gezeigt.size(), QSize(seite, seite));
-            // Stored as PNG without premultiplied alpha: edge pixels may differ by one step.
+            // Exact here; the icon passes through QIcon and QPixmap, whose conversion on
+            // other window systems may round an edge pixel by one step.
             QVERIFY(GroessteAbweichung(gezeigt, Gezeichnet(SKIZZEN_ORDNER "/kalkulon.svg", {seite, seite}, 1)) <= 1);
         }
     }
