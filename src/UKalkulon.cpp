@@ -24,6 +24,7 @@
 #include <QWindow>
 
 #include <limits>
+#include <utility>
 
 TKalkulon* Kalkulon = nullptr;
 TRechnen Rechnen;
@@ -71,6 +72,38 @@ QFont FormSchrift()
     return schrift;
 }
 
+// Fusion's light palette, written out: Fusion's own follows the desktop's
+// appearance, so a dark GTK theme (Adwaita:dark) would turn it dark under
+// the score's navy, green and red. Every colour is set, since Qt fills the
+// colours a palette leaves open from the desktop's, at start and at every
+// theme change.
+QPalette HellePalette()
+{
+    const QColor flaeche(239, 239, 239), dunkel = flaeche.darker(150), mitte = flaeche.darker(130);
+    const QColor schatten = dunkel.darker(135), blau(48, 140, 198), grau(190, 190, 190);
+    QPalette hell(Qt::black, flaeche, flaeche.lighter(150), dunkel, mitte, Qt::black, Qt::white);
+    hell.setBrush(QPalette::Midlight, mitte.lighter(110));
+    hell.setBrush(QPalette::Button, flaeche);
+    hell.setBrush(QPalette::Shadow, schatten);
+    hell.setBrush(QPalette::HighlightedText, Qt::white);
+    hell.setBrush(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    for (const auto rolle : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        hell.setBrush(QPalette::Disabled, rolle, grau);
+    hell.setBrush(QPalette::Disabled, QPalette::Base, flaeche);
+    hell.setBrush(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+    hell.setBrush(QPalette::Disabled, QPalette::Shadow, schatten.lighter(150));
+    hell.setBrush(QPalette::Active, QPalette::Highlight, blau);
+    hell.setBrush(QPalette::Inactive, QPalette::Highlight, blau);
+    hell.setBrush(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    for (int gruppe = 0; gruppe < QPalette::NColorGroups; ++gruppe)
+        for (int rolle = 0; rolle < QPalette::NColorRoles; ++rolle) {
+            const auto g = static_cast<QPalette::ColorGroup>(gruppe);
+            const auto r = static_cast<QPalette::ColorRole>(rolle);
+            hell.setBrush(g, r, hell.brush(g, r)); // marks the colour as set
+        }
+    return hell;
+}
+
 // The program's icon at the sizes window managers ask for, rendered from its
 // SVG when the program was built.
 QIcon ProgrammSymbol()
@@ -114,7 +147,7 @@ void RichteProgrammEin()
     // The score's navy, green and red were chosen for a light button face, so
     // the designed light look holds on every desktop theme.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setPalette(HellePalette());
 
     // The program is German whatever the user's language: so are Qt's own
     // texts, such as an edit field's context menu.
@@ -193,9 +226,6 @@ void TKalkulon::ConnectHandlers()
 {
     connect(ui->Button1, &QPushButton::clicked, this, &TKalkulon::Button1Click);
     connect(ui->Button11, &QPushButton::clicked, this, &TKalkulon::Button11Click);
-    connect(ui->RadioButton1, &QRadioButton::clicked, this, &TKalkulon::RadioButton1Click);
-    connect(ui->RadioButton2, &QRadioButton::clicked, this, &TKalkulon::RadioButton2Click);
-    connect(ui->RadioButton3, &QRadioButton::clicked, this, &TKalkulon::RadioButton3Click);
     connect(Timer1, &QTimer::timeout, this, &TKalkulon::Timer1Timer);
     ui->Edit3->installEventFilter(this); // OnKeyPress -> Edit3KeyPress
     connect(ui->Button2, &QPushButton::clicked, this, &TKalkulon::Button2Click);
@@ -211,19 +241,27 @@ void TKalkulon::ConnectHandlers()
     // Return on a focused button presses it, as on the Windows desktop.
     for (QPushButton* knopf : findChildren<QPushButton*>()) knopf->installEventFilter(this);
 
-    // An assistive tool can toggle a difficulty under an open message box,
-    // where no handler may act; the check then goes back to where it was.
+    // A difficulty's click event comes when its button becomes checked, by
+    // the mouse, the arrow keys or an assistive tool, as on the Windows
+    // desktop: clicking the button that is already checked does nothing.
+    // An assistive tool can check one under an open message box, where no
+    // handler may act; the check then goes back to where it was.
     FSchwierigkeit = ui->RadioButton2->isChecked() ? ui->RadioButton2
                    : ui->RadioButton1->isChecked() ? ui->RadioButton1 : ui->RadioButton3;
-    for (QRadioButton* knopf : {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3}) {
-        connect(knopf, &QRadioButton::toggled, this, [this, knopf](bool an) {
+    const std::pair<QRadioButton*, void (TKalkulon::*)()> schwierigkeiten[] = {
+        {ui->RadioButton1, &TKalkulon::RadioButton1Click},
+        {ui->RadioButton2, &TKalkulon::RadioButton2Click},
+        {ui->RadioButton3, &TKalkulon::RadioButton3Click}};
+    for (const auto& [knopf, handler] : schwierigkeiten) {
+        connect(knopf, &QRadioButton::toggled, this, [this, knopf = knopf, handler = handler](bool an) {
             if (!an) return;
             if (FHandlerLaeuft) {
                 FSchwierigkeit->setChecked(true);
-            } else {
-                FSchwierigkeit = knopf;
-                TabZurSchwierigkeit();
+                return;
             }
+            FSchwierigkeit = knopf;
+            TabZurSchwierigkeit();
+            (this->*handler)();
         });
     }
     TabZurSchwierigkeit();

@@ -52,9 +52,9 @@ public:
     void Button1Click();   // "Start"
     void Button11Click();  // "Stop"
     void Edit3KeyPress(char key);
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton3Click();
+    void RadioButton1Click();  // "Leicht" became checked
+    void RadioButton2Click();  // "Mittel" became checked
+    void RadioButton3Click();  // "Schwer" became checked
     void Timer1Timer();
 
     // The solid pages.

@@ -4,6 +4,8 @@
 // calling the timer's handler.
 #include "FormFixture.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QMessageBox>
 #include <QRadioButton>
 
@@ -238,14 +240,42 @@ private slots:
         QVERIFY(Laeuft);
     }
 
-    void clickOnTheCheckedDifficultyRestartsTheCountdown()
+    // A difficulty acts when its button becomes checked, however that comes
+    // about; a click on the one already checked leaves the countdown alone.
+    // Three ticks after "Start" on "Mittel", Restzeit is 12.
+    void difficultyActsWhenItBecomesChecked_data()
     {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<int>("restzeit");
+        QTest::newRow("mouse on the checked one") << "Maus" << "RadioButton2" << 12;
+        QTest::newRow("mouse on Leicht") << "Maus" << "RadioButton1" << 20;
+        QTest::newRow("mouse on Schwer") << "Maus" << "RadioButton3" << 10;
+        QTest::newRow("arrow down to Schwer") << "Pfeil" << "RadioButton3" << 10;
+        QTest::newRow("arrow up to Leicht") << "Pfeil" << "RadioButton1" << 20;
+        QTest::newRow("assistive tool on the checked one") << "Zugang" << "RadioButton2" << 12;
+        QTest::newRow("assistive tool on Leicht") << "Zugang" << "RadioButton1" << 20;
+    }
+    void difficultyActsWhenItBecomesChecked()
+    {
+        QFETCH(QString, weg);
+        QFETCH(QString, knopf);
+        QFETCH(int, restzeit);
         Klicke("Button1");
-        Ticks(5);
-        QCOMPARE(Restzeit, 10);
-        Klicke("RadioButton2");
-        QVERIFY(W<QRadioButton>("RadioButton2")->isChecked());
-        QCOMPARE(Restzeit, 15);
+        Ticks(3);
+        QCOMPARE(Restzeit, 12);
+        if (weg == "Maus") {
+            Klicke(knopf.toLatin1());
+        } else if (weg == "Pfeil") {
+            W("RadioButton2")->setFocus();
+            QTest::keyClick(W("RadioButton2"), knopf == "RadioButton1" ? Qt::Key_Up : Qt::Key_Down);
+        } else {
+            QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(W(knopf.toLatin1()));
+            QVERIFY(zugang && zugang->actionInterface());
+            zugang->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        }
+        QVERIFY(W<QRadioButton>(knopf.toLatin1())->isChecked());
+        QCOMPARE(Restzeit, restzeit);
     }
 
     void drillRunsWhileAnotherPageIsShown()

@@ -3,6 +3,7 @@
 // Every pupil can use the window: Tab walks with real keys, Return on buttons,
 // what a screen reader learns through QAccessible, the light look on a dark
 // desktop, and Qt's own texts in German.
+#include "Aussehen.h"
 #include "FormFixture.h"
 
 #include <QAccessible>
@@ -35,17 +36,6 @@ bool Gesendet(QObject* quelle, QAccessible::Event art)
 QString Zugang(QWidget* w, QAccessible::Text art)
 {
     return QAccessible::queryAccessibleInterface(w)->text(art);
-}
-
-// WCAG's contrast ratio of two colours.
-double Kontrast(const QColor& a, const QColor& b)
-{
-    const auto leuchtdichte = [](const QColor& c) {
-        const auto kanal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
-    };
-    const double la = leuchtdichte(a), lb = leuchtdichte(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QString OhneKuerzel(QString text) { return text.remove('&').section('\t', 0, 0); }
@@ -306,15 +296,7 @@ private slots:
         dunkel.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
         QApplication::setPalette(dunkel);
         Oeffne();
-        QCOMPARE(QApplication::style()->name(), QString("fusion"));
-        const QColor flaeche = W("Label6")->palette().color(QPalette::Window);
-        QCOMPARE(flaeche, QApplication::style()->standardPalette().color(QPalette::Window));
-        QCOMPARE(W("Edit3")->palette().color(QPalette::Base), QColor(Qt::white));
-        for (const char* label : {"Label6", "Label7", "Label8"}) {
-            const QColor schrift = W(label)->palette().color(QPalette::WindowText);
-            QVERIFY2(Kontrast(schrift, flaeche) >= 3.0, label);
-        }
-        QVERIFY(Kontrast(W("Label3")->palette().color(QPalette::WindowText), flaeche) >= 7.0);
+        PruefeHellesAussehen(form.get());
     }
 
     void qtTextsAreGerman()

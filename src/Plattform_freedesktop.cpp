@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
+#include "Plattform.h"
+
+#include <QtGlobal>
+
+void RichtePlattformEin()
+{
+    qputenv("NO_AT_BRIDGE", "1"); // read by GTK when it starts; this process starts no other
+}
+
+QString FehlendeAnzeige()
+{
+    const QString plattform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!plattform.isEmpty())
+        return QStringLiteral("Kalkulon: Kein Fenster möglich, die Qt-Plattform „%1“ aus QT_QPA_PLATFORM "
+                              "lässt sich nicht starten. Bitte Kalkulon ohne QT_QPA_PLATFORM starten.").arg(plattform);
+    const QString anzeige = qEnvironmentVariable("DISPLAY");
+    const QString grund = anzeige.isEmpty()
+        ? QStringLiteral("DISPLAY ist nicht gesetzt")
+        : QStringLiteral("die Anzeige „%1“ ist nicht erreichbar").arg(anzeige);
+    return QStringLiteral("Kalkulon: Kein Fenster möglich, %1. Bitte Kalkulon in einer grafischen "
+                          "Sitzung starten (am Desktop, oder über ssh mit „ssh -X“).").arg(grund);
+}

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Kalkulon developers
+#include "Plattform.h"
+
+void RichtePlattformEin() {}
+
+QString FehlendeAnzeige()
+{
+    return QStringLiteral("Kalkulon: Kein Fenster möglich, die Windows-Oberfläche ist nicht erreichbar. "
+                          "Bitte Kalkulon in einer angemeldeten Windows-Sitzung starten.");
+}
