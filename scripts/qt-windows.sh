@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Kalkulon developers
+# Builds Qt for 64-bit Windows from Debian's own qt6-base source package,
+# once per machine, into a cache outside the clone:
+#   ${XDG_CACHE_HOME:-~/.cache}/kalkulon/qt-<Debian version>-mingw-w64-static-<options>
+# A static release build with MinGW-w64's g++ (posix threads) of what
+# Kalkulon needs: Core, Gui, Widgets, Test and the windows and offscreen
+# platform plugins. Nothing prebuilt is downloaded: apt fetches the source
+# through a private sources list with a deb-src line (the machine's own apt
+# set-up stays as it is) and checks it against Debian's signed index;
+# dpkg-source checks the tarballs against the .dsc and applies Debian's
+# patches. The build runs in a scratch folder and is moved into the cache
+# only when it is complete, so a half-finished build never counts.
+# A second run finds the cache and does nothing. The last line printed is the
+# cache's path.
+# Usage: qt-windows.sh [--print-prefix]   (prints the path without building)
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+QT_SOURCE_PACKAGE=qt6-base
+QT_DEBIAN_VERSION=6.4.2+dfsg-10 # the same as the Linux build's Qt
+CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/kalkulon"
+
+# What Kalkulon does not use stays out: less to build, a smaller program.
+# tabletevent: Debian's tarball has no wintab header. directwrite3: in 6.4
+# the windows plugin refers to the DirectWrite font database whenever it is
+# on, while Gui builds that class only with direct2d, which MinGW-w64 lacks;
+# the GDI font engine remains, which also draws "MS Sans Serif".
+QT_OPTIONS=(
+    -release -static -optimize-size -opensource -confirm-license
+    -nomake examples -nomake tests
+    -no-pkg-config -no-icu -no-dbus -no-opengl -no-feature-vulkan -no-zstd -no-glib
+    -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
+    -no-libjpeg -no-gif -no-ico
+    -no-feature-network -no-feature-sql -no-feature-xml -no-feature-printsupport
+    -no-feature-concurrent -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3
+    -no-feature-style-windowsvista -no-feature-imageformatplugin
+)
+options_hash="$(printf '%s\n' "$QT_DEBIAN_VERSION" "${QT_OPTIONS[@]}" | sha256sum | cut -c1-8)"
+PREFIX="$CACHE/qt-${QT_DEBIAN_VERSION}-mingw-w64-static-$options_hash"
+
+if [ "${1:-}" = "--print-prefix" ]; then
+    echo "$PREFIX"
+    exit 0
+fi
+if [ -f "$PREFIX/.fertig" ]; then
+    echo "Qt for Windows: found $PREFIX"
+    echo "$PREFIX"
+    exit 0
+fi
+
+install_packages build test
+start="$(date +%s)"
+scratch="$CACHE/bau-$options_hash"
+rm -rf "$scratch"
+mkdir -p "$scratch/apt/lists/partial" "$scratch/apt/archives/partial"
+
+echo "Qt for Windows: fetching Debian's source of $QT_SOURCE_PACKAGE $QT_DEBIAN_VERSION"
+cat >"$scratch/apt/sources.list" <<EOF
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian-security bookworm-security main
+EOF
+apt_options=(
+    -o "Dir::Etc::SourceList=$scratch/apt/sources.list" -o "Dir::Etc::SourceParts=$scratch/apt/none"
+    -o "Dir::State::Lists=$scratch/apt/lists" -o "Dir::Cache=$scratch/apt"
+    -o "APT::Sandbox::User=root" -o "Debug::NoLocking=1"
+)
+apt-get "${apt_options[@]}" -qq update
+(cd "$scratch" && apt-get "${apt_options[@]}" -qq source --download-only "$QT_SOURCE_PACKAGE=$QT_DEBIAN_VERSION")
+# dpkg-source checks the tarballs against the .dsc, which apt checked against
+# the signed index; the .dsc's own signature needs the Debian developers'
+# keyring, which it says it lacks.
+(cd "$scratch" && dpkg-source -x "${QT_SOURCE_PACKAGE}_${QT_DEBIAN_VERSION#*:}.dsc" qtbase >"$scratch/source.log" 2>&1) ||
+    { cat "$scratch/source.log"; echo "Qt for Windows: unpacking the source failed" >&2; exit 1; }
+
+echo "Qt for Windows: configuring (about a minute)"
+mkdir -p "$scratch/build"
+(cd "$scratch/build" && ../qtbase/configure -prefix "$PREFIX" -qt-host-path /usr "${QT_OPTIONS[@]}" -- \
+    -G Ninja -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$scratch/configure.log" 2>&1) ||
+    { tail -40 "$scratch/configure.log"; echo "Qt for Windows: configure failed, see $scratch/configure.log" >&2; exit 1; }
+
+echo "Qt for Windows: building (progress every 50 steps; the whole log is $scratch/build.log)"
+# Ninja's own step counter; every line that is not a step (a warning, an
+# error) is shown as it comes.
+set +e
+nice -n 10 cmake --build "$scratch/build" 2>&1 | tee "$scratch/build.log" |
+    awk '/^\[[0-9]+\/[0-9]+\]/ { split(substr($1, 2), s, "/"); if (s[1] % 50 == 0 || s[1] == s[2]) print "  " $1; fflush(); next } /error|Error/ { print; fflush() }'
+status="${PIPESTATUS[0]}"
+set -e
+[ "$status" = 0 ] || { tail -40 "$scratch/build.log"; echo "Qt for Windows: build failed, see $scratch/build.log" >&2; exit 1; }
+DESTDIR="$scratch/installiert" cmake --install "$scratch/build" >"$scratch/install.log"
+
+# Complete: into place in one rename, marked as finished.
+touch "$scratch/installiert$PREFIX/.fertig"
+rm -rf "$PREFIX"
+mv "$scratch/installiert$PREFIX" "$PREFIX"
+rm -rf "$scratch"
+echo "Qt for Windows: built in $(( ($(date +%s) - start) / 60 )) min $(( ($(date +%s) - start) % 60 )) s"
+echo "$PREFIX"
