@@ -2,6 +2,7 @@
 // Copyright 2026 The Kalkulon developers
 #include "UKalkulon.h"
 
+#include "Ansage.h"
 #include "Bilddatei.h"
 #include "Dialogs.h"
 #include "SysUtils.h"
@@ -131,9 +132,13 @@ void SchriftgroessenInPixeln(QWidget* form)
 
 void ZeigeMeldungsfenster(const std::string& text)
 {
+    QWidget* fenster = QApplication::activeWindow();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalkulon"), QString::fromStdString(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
+                    QMessageBox::Ok, fenster);
     box.exec();
+    // The window the box came from is active again, its focus where it was,
+    // also on a desktop without a window manager to hand it back.
+    if (fenster) fenster->activateWindow();
 }
 
 void RichteProgrammEin()
@@ -191,12 +196,17 @@ std::unique_ptr<Ui::TKalkulon> TKalkulon::BaueOberflaeche(QWidget* form)
 TKalkulon::TKalkulon(QWidget* parent)
     : QWidget(parent),
       Timer1(new QTimer(this)),
+      FAnsage(new QLabel(this)),
       ui(BaueOberflaeche(this)),
       FEdit1(ui->Edit1), FEdit2(ui->Edit2), FEdit3(ui->Edit3),
       FLabel1(ui->Label1), FLabel6(ui->Label6), FLabel7(ui->Label7), FLabel8(ui->Label8),
-      FMemo1(ui->Memo1)
+      FMemo1(ui->Memo1),
+      FKoerperSeiten(KoerperSeiten())
 {
     setWindowIcon(ProgrammSymbol());
+    FAnsage->setObjectName(QStringLiteral("Ansage"));
+    FAnsage->setGeometry(0, 0, 0, 0);
+    FAnsage->hide();
 
     for (int i = 0; i < ui->TabbedNotebook1->count(); ++i) FUngemessen << ui->TabbedNotebook1->widget(i);
     for (QWidget* seite : FUngemessen) seite->installEventFilter(this); // its Show comes before its paint
@@ -229,14 +239,10 @@ void TKalkulon::ConnectHandlers()
     connect(Timer1, &QTimer::timeout, this, &TKalkulon::Timer1Timer);
     ui->Edit3->installEventFilter(this); // OnKeyPress -> Edit3KeyPress
     connect(ui->Button2, &QPushButton::clicked, this, &TKalkulon::Button2Click);
-    connect(ui->Button3, &QPushButton::clicked, this, &TKalkulon::Button3Click);
-    connect(ui->Button4, &QPushButton::clicked, this, &TKalkulon::Button4Click);
-    connect(ui->Button5, &QPushButton::clicked, this, &TKalkulon::Button5Click);
-    connect(ui->Button6, &QPushButton::clicked, this, &TKalkulon::Button6Click);
-    connect(ui->Button7, &QPushButton::clicked, this, &TKalkulon::Button7Click);
-    connect(ui->Button8, &QPushButton::clicked, this, &TKalkulon::Button8Click);
-    connect(ui->Button9, &QPushButton::clicked, this, &TKalkulon::Button9Click);
-    connect(ui->Button10, &QPushButton::clicked, this, &TKalkulon::Button10Click);
+    for (const TKoerperSeite& seite : FKoerperSeiten) {
+        connect(seite.berechnung, &QPushButton::clicked, this, seite.berechnungClick);
+        connect(seite.neu, &QPushButton::clicked, this, seite.neuClick);
+    }
 
     // Return on a focused button presses it, as on the Windows desktop.
     for (QPushButton* knopf : findChildren<QPushButton*>()) knopf->installEventFilter(this);
@@ -342,6 +348,7 @@ void TKalkulon::Allein(const std::function<void()>& arbeit)
     if (FHandlerLaeuft) return;
     const QScopedValueRollback laeuft(FHandlerLaeuft, true);
     arbeit();
+    ZeigeStand();
 }
 
 void TKalkulon::FormCreate()
@@ -368,11 +375,36 @@ QString TKalkulon::LetzteZeile() const { return ui->Memo1->document()->lastBlock
 
 void TKalkulon::SageAn(const QString& zeile)
 {
-    QStringList teile;
-    if (!zeile.isEmpty()) teile << zeile;
-    if (!ui->Edit1->text().isEmpty())
-        teile << ui->Edit1->text() + ' ' + ui->Label1->text() + ' ' + ui->Edit2->text();
-    ui->Edit3->setAccessibleDescription(teile.join('\n'));
+    const QString aufgabe = ui->Edit1->text().isEmpty()
+        ? QString()
+        : GesprocheneAufgabe(ui->Edit1->text(), ui->Label1->text(), ui->Edit2->text());
+    ui->Edit3->setAccessibleName(aufgabe.isEmpty() ? QStringLiteral("Antwort") : aufgabe);
+    if (!zeile.isEmpty()) SageImDrill(Saetze({GesprocheneZeile(zeile), aufgabe}));
+}
+
+// A pupil on another page, or in another window, hears nothing of the drill.
+void TKalkulon::SageImDrill(const QString& text)
+{
+    if (ui->TabbedNotebook1->currentWidget() == ui->Edit3->parentWidget() && isActiveWindow()) Sage(text);
+}
+
+// The notification a screen reader speaks as it appears (Ansage.h); it has
+// no size, so the screen shows only what it speaks of.
+void TKalkulon::Sage(const QString& text)
+{
+    FAnsage->hide();
+    FAnsage->setText(text);
+    FAnsage->show();
+}
+
+void TKalkulon::ZeigeStand()
+{
+    QStringList stand;
+    for (const auto& [beschriftung, wert] : {std::pair{ui->Label13, ui->Label14}, {ui->Label3, ui->Label6},
+                                            {ui->Label4, ui->Label7}, {ui->Label5, ui->Label8}})
+        if (!wert->text().isEmpty()) stand << beschriftung->text() + ' ' + wert->text();
+    const QString beschreibung = Saetze(stand);
+    if (ui->Edit3->accessibleDescription() != beschreibung) ui->Edit3->setAccessibleDescription(beschreibung);
 }
 
 void TKalkulon::Button1Click()
@@ -428,6 +460,9 @@ void TKalkulon::Timer1Timer()
         if (Restzeit > 0) {
             Restzeit = Restzeit - 1;
             SetCaption(ui->Label14, QString::number(Restzeit));
+            // Once per question, as its last five seconds begin: the screen
+            // shows the countdown, which a screen reader does not follow.
+            if (Restzeit == 5) SageImDrill(QStringLiteral("Noch 5 Sekunden."));
             return;
         }
         const std::int32_t g = Rechnen.Gesamt;
@@ -446,69 +481,62 @@ void TKalkulon::Timer1Timer()
 
 // ---- The solid pages ----
 
-void TKalkulon::Berechne(const std::function<void()>& schritte)
+std::vector<TKalkulon::TKoerperSeite> TKalkulon::KoerperSeiten() const
 {
-    Allein([&schritte] {
+    return {
+        {{{ui->Edit4, &Quader.l}, {ui->Edit5, &Quader.b}, {ui->Edit6, &Quader.h}},
+         {{ui->Edit7, [] { return Quader.Volumen(); }},
+          {ui->Edit8, [] { return Quader.Oberflaeche(); }},
+          {ui->Edit9, [] { return Quader.Raumdiagonale(); }}},
+         ui->Button3, &TKalkulon::Button3Click, ui->Button7, &TKalkulon::Button7Click},
+        {{{ui->Edit10, &Pyramide.l}, {ui->Edit11, &Pyramide.b}, {ui->Edit12, &Pyramide.h}},
+         {{ui->Edit13, [] { return Pyramide.Volumen(); }}, {ui->Edit14, [] { return Pyramide.Oberflaeche(); }}},
+         ui->Button4, &TKalkulon::Button4Click, ui->Button8, &TKalkulon::Button8Click},
+        {{{ui->Edit15, &Kegel.r}, {ui->Edit16, &Kegel.h}},
+         {{ui->Edit18, [] { return Kegel.Volumen(); }}, {ui->Edit19, [] { return Kegel.Oberflaeche(); }}},
+         ui->Button5, &TKalkulon::Button5Click, ui->Button9, &TKalkulon::Button9Click},
+        {{{ui->Edit20, &Zylinder.r}, {ui->Edit21, &Zylinder.h}},
+         {{ui->Edit23, [] { return Zylinder.Volumen(); }}, {ui->Edit24, [] { return Zylinder.Oberflaeche(); }}},
+         ui->Button6, &TKalkulon::Button6Click, ui->Button10, &TKalkulon::Button10Click},
+    };
+}
+
+// Each input is stored as soon as it is converted, each result shown as soon
+// as it is computed: after a failure, what was done before it stays.
+void TKalkulon::Berechne(const TKoerperSeite& seite)
+{
+    Allein([this, &seite] {
         try {
-            schritte();
+            for (const auto& eingabe : seite.eingaben) *eingabe.wert = StrToFloat(Text(eingabe.feld));
+            QStringList ansage;
+            for (const auto& ergebnis : seite.ergebnisse) {
+                ZeigeDreiStellen(ergebnis.feld, ergebnis.rechne());
+                ansage << ergebnis.feld->accessibleName() + ' ' + ergebnis.feld->text();
+            }
+            Sage(Saetze(ansage));
         } catch (...) {
             ShowMessage(FalscheEingabe);
         }
     });
 }
 
-void TKalkulon::Leere(std::initializer_list<QLineEdit*> felder)
+// "Neu": the focus into the first input, then inputs cleared, then results.
+// The focus moves first: a screen reader that hears of a cleared field which
+// already has the focus when it looks takes it for the focus without a word.
+void TKalkulon::Leere(const TKoerperSeite& seite)
 {
-    Allein([felder] {
-        for (QLineEdit* feld : felder) feld->clear();
-        (*felder.begin())->setFocus();
-    });
-}
-void TKalkulon::Button3Click()
-{
-    Berechne([this] {
-        Quader.l = StrToFloat(Text(ui->Edit4));
-        Quader.b = StrToFloat(Text(ui->Edit5));
-        Quader.h = StrToFloat(Text(ui->Edit6));
-        ZeigeDreiStellen(ui->Edit7, Quader.Volumen());
-        ZeigeDreiStellen(ui->Edit8, Quader.Oberflaeche());
-        ZeigeDreiStellen(ui->Edit9, Quader.Raumdiagonale());
+    Allein([&seite] {
+        seite.eingaben.front().feld->setFocus();
+        for (const auto& eingabe : seite.eingaben) eingabe.feld->clear();
+        for (const auto& ergebnis : seite.ergebnisse) ergebnis.feld->clear();
     });
 }
 
-void TKalkulon::Button4Click()
-{
-    Berechne([this] {
-        Pyramide.l = StrToFloat(Text(ui->Edit10));
-        Pyramide.b = StrToFloat(Text(ui->Edit11));
-        Pyramide.h = StrToFloat(Text(ui->Edit12));
-        ZeigeDreiStellen(ui->Edit13, Pyramide.Volumen());
-        ZeigeDreiStellen(ui->Edit14, Pyramide.Oberflaeche());
-    });
-}
-
-void TKalkulon::Button5Click()
-{
-    Berechne([this] {
-        Kegel.r = StrToFloat(Text(ui->Edit15));
-        Kegel.h = StrToFloat(Text(ui->Edit16));
-        ZeigeDreiStellen(ui->Edit18, Kegel.Volumen());
-        ZeigeDreiStellen(ui->Edit19, Kegel.Oberflaeche());
-    });
-}
-
-void TKalkulon::Button6Click()
-{
-    Berechne([this] {
-        Zylinder.r = StrToFloat(Text(ui->Edit20));
-        Zylinder.h = StrToFloat(Text(ui->Edit21));
-        ZeigeDreiStellen(ui->Edit23, Zylinder.Volumen());
-        ZeigeDreiStellen(ui->Edit24, Zylinder.Oberflaeche());
-    });
-}
-
-// "Neu": inputs first, then results, then the focus into the first input.
-void TKalkulon::Button7Click() { Leere({ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9}); }
-void TKalkulon::Button8Click() { Leere({ui->Edit10, ui->Edit11, ui->Edit12, ui->Edit13, ui->Edit14}); }
-void TKalkulon::Button9Click() { Leere({ui->Edit15, ui->Edit16, ui->Edit18, ui->Edit19}); }
-void TKalkulon::Button10Click() { Leere({ui->Edit20, ui->Edit21, ui->Edit23, ui->Edit24}); }
+void TKalkulon::Button3Click() { Berechne(FKoerperSeiten[QuaderSeite]); }
+void TKalkulon::Button4Click() { Berechne(FKoerperSeiten[PyramideSeite]); }
+void TKalkulon::Button5Click() { Berechne(FKoerperSeiten[KegelSeite]); }
+void TKalkulon::Button6Click() { Berechne(FKoerperSeiten[ZylinderSeite]); }
+void TKalkulon::Button7Click() { Leere(FKoerperSeiten[QuaderSeite]); }
+void TKalkulon::Button8Click() { Leere(FKoerperSeiten[PyramideSeite]); }
+void TKalkulon::Button9Click() { Leere(FKoerperSeiten[KegelSeite]); }
+void TKalkulon::Button10Click() { Leere(FKoerperSeiten[ZylinderSeite]); }

@@ -33,9 +33,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Ui { class TKalkulon; }
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 class TKalkulon : public QWidget {
@@ -68,6 +71,9 @@ public:
     void Button10Click();  // Zylinder: "Neu"
 
     QTimer* const Timer1;
+    // Says a text to screen readers as a notification (Ansage.h); no control
+    // of the form description.
+    QLabel* const FAnsage;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,13 +94,40 @@ private:
     // its "Falsche Eingabe" box waits: assistive tools can press buttons
     // under a modal box, and no handler may run on top of another.
     void Allein(const std::function<void()>& arbeit);
-    // The answer field's accessible description: `zeile` (the log line just
-    // written, if any), then the question on screen ("12 + 7").
+    // Names the answer field after the question on screen; with `zeile`, the
+    // log line just written, says that line and the question (Ansage.h).
     void SageAn(const QString& zeile);
+    void SageImDrill(const QString& text); // while the drill page is in view
+    void Sage(const QString& text);
+    // The answer field's description, which "where am I" reads: the seconds
+    // left and the score, as the screen shows them.
+    void ZeigeStand();
     QString LetzteZeile() const; // of the log
     void TabZurSchwierigkeit();
-    void Berechne(const std::function<void()>& schritte);
-    void Leere(std::initializer_list<QLineEdit*> felder);
+
+    // One solid page: its inputs in the order they are converted, each with
+    // the value of the page's record it is stored in; its results in the
+    // order they are computed; its two buttons and their handlers.
+    struct TKoerperSeite {
+        struct TEingabe {
+            QLineEdit* feld;
+            Extended* wert;
+        };
+        struct TErgebnis {
+            QLineEdit* feld;
+            Extended (*rechne)();
+        };
+        std::vector<TEingabe> eingaben;
+        std::vector<TErgebnis> ergebnisse;
+        QPushButton* berechnung;
+        void (TKalkulon::*berechnungClick)();
+        QPushButton* neu;
+        void (TKalkulon::*neuClick)();
+    };
+    enum { QuaderSeite, PyramideSeite, KegelSeite, ZylinderSeite };
+    std::vector<TKoerperSeite> KoerperSeiten() const;
+    void Berechne(const TKoerperSeite& seite);
+    void Leere(const TKoerperSeite& seite);
 
     std::unique_ptr<Ui::TKalkulon> ui;
     TEditControl FEdit1, FEdit2, FEdit3;
@@ -103,6 +136,7 @@ private:
     bool FHandlerLaeuft = false;             // a handler is running, for its whole extent
     QRadioButton* FSchwierigkeit = nullptr;  // the difficulty checked by the pupil
     QList<QWidget*> FUngemessen;             // pages whose labels are not sized yet
+    const std::vector<TKoerperSeite> FKoerperSeiten; // "Quader", "Pyramide", "Kegel", "Zylinder"
 };
 
 // Shows `text` in a modal box with an OK button; the program's message handler.

@@ -7,6 +7,7 @@
 // the text they show, also while it is empty. Qt would then name an empty
 // label after the caption whose buddy it is ("Gesamt:"), which the screen
 // does not show there. What a value stands for is its accessible description.
+// The panel at the bottom is a pane of the window, not a window of its own.
 #pragma once
 
 // Installs the accessibility factory for the value labels; call it before the

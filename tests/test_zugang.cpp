@@ -3,6 +3,7 @@
 // Every pupil can use the window: Tab walks with real keys, Return on buttons,
 // what a screen reader learns through QAccessible, the light look on a dark
 // desktop, and Qt's own texts in German.
+#include "Ansage.h"
 #include "Aussehen.h"
 #include "FormFixture.h"
 
@@ -50,7 +51,21 @@ class ZugangTest : public QObject, TFormFixture {
         QWidget* w = QApplication::focusWidget();
         return w ? w->objectName() : QString("(none)");
     }
-    QString Frage() const { return Text("Edit1") + ' ' + Text("Label1") + ' ' + Text("Edit2"); }
+    // The question on screen as German speech says it.
+    QString GesprocheneFrage() const
+    {
+        const QMap<QString, QString> woerter{{"+", "plus"}, {"-", "minus"}, {"*", "mal"}, {":", "geteilt durch"}};
+        return Text("Edit1") + ' ' + woerter.value(Text("Label1")) + ' ' + Text("Edit2");
+    }
+    // What the screen shows of the time and the score, as sentences.
+    QString Stand() const
+    {
+        QStringList stand;
+        for (const auto& [beschriftung, wert] : {std::pair{"Label13", "Label14"}, {"Label3", "Label6"},
+                                                {"Label4", "Label7"}, {"Label5", "Label8"}})
+            if (!Text(wert).isEmpty()) stand << Text(beschriftung) + ' ' + Text(wert) + '.';
+        return stand.join(' ');
+    }
 
 private slots:
     // As a running screen reader does; only then does Qt send its events.
@@ -204,16 +219,42 @@ private slots:
         }
     }
 
-    // The answer field tells the question, and after an answer or a timeout
-    // the line just logged and then the new question.
-    void answerFieldSpeaksQuestionAndVerdict()
+    // How a log line and a question are spoken: the signs as words, the
+    // parenthesis and the "!!!" not read out sign by sign.
+    void spokenForms_data()
+    {
+        QTest::addColumn<QString>("gezeigt");
+        QTest::addColumn<QString>("gesprochen");
+        QTest::newRow("right") << "Rechnung 4: Richtig! (12+7=19)" << "Rechnung 4: Richtig! 12 plus 7 gleich 19.";
+        QTest::newRow("wrong, negative") << "Rechnung 2: Falsch! (56-71=-15)" << "Rechnung 2: Falsch! 56 minus 71 gleich minus 15.";
+        QTest::newRow("times") << "Rechnung 1: Richtig! (8*6=48)" << "Rechnung 1: Richtig! 8 mal 6 gleich 48.";
+        QTest::newRow("divided") << "Rechnung 3: Richtig! (36:4=9)" << "Rechnung 3: Richtig! 36 geteilt durch 4 gleich 9.";
+        QTest::newRow("before any question") << "Rechnung 1: Richtig! (=0)" << "Rechnung 1: Richtig! gleich 0.";
+        QTest::newRow("timeout") << "Rechnung 5: Zeit aus !!!" << "Rechnung 5: Zeit aus!";
+    }
+    void spokenForms()
+    {
+        QFETCH(QString, gezeigt);
+        QFETCH(QString, gesprochen);
+        QCOMPARE(GesprocheneZeile(gezeigt), gesprochen);
+    }
+
+    // The answer field is named after the question on screen. After an
+    // answer or a timeout a notification says the line just logged and the
+    // new question; a rejected answer leaves that to the box and the focus
+    // coming back. "Where am I" reads the field's description: the seconds
+    // left and the score, as the screen shows them.
+    void drillHeardAsTheScreenShowsIt()
     {
         Zeige(0);
         QAccessible::installUpdateHandler(MerkeEreignis);
         QWidget* antwort = W("Edit3");
-        Klicke("Button1");
-        QCOMPARE(Zugang(antwort, QAccessible::Description), Frage());
+        QLabel* ansage = form->FAnsage;
+        QCOMPARE(QAccessible::queryAccessibleInterface(ansage)->role(), QAccessible::Notification);
         QCOMPARE(Zugang(antwort, QAccessible::Name), QString("Antwort"));
+        Klicke("Button1");
+        QCOMPARE(Zugang(antwort, QAccessible::Name), GesprocheneFrage());
+        QVERIFY(!Gesendet(ansage, QAccessible::ObjectShow)); // the focus arriving says it
 
         const std::vector<std::function<void()>> schritte = {
             [&] { Antworte(Loesung()); },
@@ -225,15 +266,67 @@ private slots:
             gEreignisse.clear();
             schritte[i]();
             QVERIFY2(Zeilen().last().contains(urteile[i]), qPrintable(Zeilen().last()));
-            QCOMPARE(Zugang(antwort, QAccessible::Description), Zeilen().last() + '\n' + Frage());
-            QVERIFY(Gesendet(antwort, QAccessible::DescriptionChanged));
+            QCOMPARE(ansage->text(), GesprocheneZeile(Zeilen().last()) + ' ' + GesprocheneFrage() + '.');
+            QVERIFY(Gesendet(ansage, QAccessible::ObjectShow));
+            QCOMPARE(Zugang(antwort, QAccessible::Name), GesprocheneFrage());
+            QCOMPARE(Zugang(antwort, QAccessible::Description), Stand());
         }
-        // The countdown says nothing by itself.
+        // A rejected answer: the box, then the field named after the new question.
         gEreignisse.clear();
-        Ticks(3);
-        QVERIFY(!Gesendet(antwort, QAccessible::DescriptionChanged));
+        Antworte("x");
+        QCOMPARE(Meldungen(), 1u);
+        QVERIFY(!Gesendet(ansage, QAccessible::ObjectShow));
+        QCOMPARE(Zugang(antwort, QAccessible::Name), GesprocheneFrage());
+
+        // The countdown is said once, five seconds before the end.
+        for (int tick = 0; tick < 15; ++tick) {
+            gEreignisse.clear();
+            Ticks(1);
+            QCOMPARE(Zugang(antwort, QAccessible::Description), Stand());
+            QCOMPARE(Gesendet(ansage, QAccessible::ObjectShow), Restzeit == 5);
+        }
+        QCOMPARE(ansage->text(), QString("Noch 5 Sekunden."));
+
+        // Nothing of the drill is said on another page.
+        Zeige(1);
+        gEreignisse.clear();
+        Ticks(2);
+        QVERIFY(Zeilen().last().endsWith(": Zeit aus !!!"));
+        QVERIFY(!Gesendet(ansage, QAccessible::ObjectShow));
+        Zeige(0);
         Klicke("Button11");
+        QCOMPARE(Zugang(antwort, QAccessible::Name), QString("Antwort"));
         QCOMPARE(Zugang(antwort, QAccessible::Description), QString());
+    }
+
+    // "Berechnung" is followed by its results, named as the screen names
+    // them; bad input by the box alone.
+    void resultsHeardAfterBerechnung()
+    {
+        Zeige(1);
+        QAccessible::installUpdateHandler(MerkeEreignis);
+        Tippe("Edit4", "1");
+        Tippe("Edit5", "2");
+        Tippe("Edit6", "3");
+        Klicke("Button3");
+        QCOMPARE(form->FAnsage->text(), QString::fromUtf8("Volumen V 6. Oberfläche O 22. Raumdiagonale e 3,742."));
+        QVERIFY(Gesendet(form->FAnsage, QAccessible::ObjectShow));
+        gEreignisse.clear();
+        Tippe("Edit6", "");
+        Klicke("Button3");
+        QCOMPARE(Meldungen(), 1u);
+        QVERIFY(!Gesendet(form->FAnsage, QAccessible::ObjectShow));
+    }
+
+    // The bottom panel is a pane of the window, not a second window whose
+    // focus a screen reader would ignore, and the notebook's page stack is
+    // no stop of its own on the way into a page.
+    void containersAreNoWindows()
+    {
+        QCOMPARE(QAccessible::queryAccessibleInterface(W("Panel1"))->role(), QAccessible::Pane);
+        QWidget* stapel = W("TabbedNotebook1")->findChild<QWidget*>("qt_tabwidget_stackedwidget");
+        QVERIFY(stapel);
+        QCOMPARE(QAccessible::queryAccessibleInterface(stapel)->role(), QAccessible::Client);
     }
 
     // Return and the keypad's Enter press a focused push button.

@@ -1,0 +1,323 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Kalkulon developers
+"""A blind pupil's session, heard through the real screen reader: Orca speaks
+through speech-dispatcher into a file (set up by test_orca.sh), real keys go
+to the real window (xdotool), and what Orca says is compared with what the
+window shows, read through AT-SPI. Every wait is for something to be said,
+never for a fixed time. --protokoll prints every key and what was heard.
+Usage: test_orca.py PROGRAM FOLDER [--protokoll]"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+FRIST = 30.0  # seconds for anything awaited; only a broken run comes near it
+STILLE = 1.0  # Orca is done with a key once it has said nothing for this long
+
+# How Orca names the roles of the Tab stops, in German.
+ROLLEN = {pyatspi.ROLE_TEXT: "Text", pyatspi.ROLE_PUSH_BUTTON: "Druckknopf",
+          pyatspi.ROLE_RADIO_BUTTON: "Radioknopf", pyatspi.ROLE_PAGE_TAB_LIST: "Seitenreiter-Liste",
+          pyatspi.ROLE_PAGE_TAB: "Seitenreiter"}
+# The drill's signs in German speech.
+ZEICHEN = {"+": "plus", "-": "minus", "*": "mal", ":": "geteilt durch", "=": "gleich"}
+
+
+class Fehler(Exception):
+    pass
+
+
+def warte(bedingung, frist=FRIST):
+    ende = time.monotonic() + frist
+    while time.monotonic() < ende:
+        wert = bedingung()
+        if wert:
+            return wert
+        time.sleep(0.05)
+    return bedingung()
+
+
+def gesprochen(rechnung):
+    return " ".join("".join(f" {ZEICHEN[c]} " if c in ZEICHEN else c for c in rechnung).split())
+
+
+class Ohr:
+    """What Orca said, one utterance per line, as speech-dispatcher got it."""
+
+    def __init__(self, datei, protokoll):
+        self.datei = datei
+        self.gelesen = 0
+        self.protokoll = protokoll
+
+    def alles(self):
+        try:
+            with open(self.datei, "rb") as f:
+                zeilen = f.read().split(b"\n")[:-1]  # a line being written is not there yet
+        except FileNotFoundError:
+            return []
+        return [self.dekodiere(z).strip() for z in zeilen]
+
+    @staticmethod
+    def dekodiere(zeile):
+        # speech-dispatcher hands some texts over in Latin-1, others in UTF-8.
+        try:
+            return zeile.decode("utf-8")
+        except UnicodeDecodeError:
+            return zeile.decode("latin-1")
+
+    def neu(self):
+        return self.alles()[self.gelesen:]
+
+    def hoere(self, bis=lambda neu: neu, frist=FRIST):
+        """Waits until `bis` holds for what was said since the last call,
+        then until Orca is still; returns that and marks it heard."""
+        if not warte(lambda: bis(self.neu()), frist):
+            raise Fehler(f"not heard in {frist:.0f} s; heard: {self.neu()}")
+        anzahl, seit = len(self.neu()), time.monotonic()
+        while time.monotonic() - seit < STILLE:
+            time.sleep(0.05)
+            if len(self.neu()) != anzahl:
+                anzahl, seit = len(self.neu()), time.monotonic()
+        neu = self.neu()
+        self.gelesen += len(neu)
+        return neu
+
+    def drueck(self, *tasten, bis=lambda neu: neu, frist=FRIST):
+        """Presses the keys one by one, each once Orca has echoed the one
+        before, as a pupil types; returns all that was said."""
+        gehoert = []
+        for i, taste in enumerate(tasten):
+            subprocess.run(["xdotool", "key", taste], check=True)
+            letzte = i == len(tasten) - 1
+            gehoert += self.hoere(bis if letzte else (lambda neu: neu), frist)
+        if self.protokoll:
+            print(f"  {' '.join(tasten)}: {gehoert}")
+        return gehoert
+
+
+class Fenster:
+    """The program's window as AT-SPI shows it: what the screen shows."""
+
+    def __init__(self, pid):
+        desktop = pyatspi.Registry.getDesktop(0)
+        self.anwendung = warte(lambda: next(
+            (a for a in desktop if a is not None and a.get_process_id() == pid and a.childCount), None))
+        if self.anwendung is None:
+            raise Fehler("the program does not appear on the accessibility bus")
+
+    def finde(self, bedingung):
+        treffer = pyatspi.findDescendant(self.anwendung, bedingung)
+        if treffer is None:
+            raise Fehler("control not found")
+        return treffer
+
+    def text(self, name):
+        # The pages share field names; the one on the page shown.
+        feld = self.finde(lambda o: o.name == name and o.getRole() == pyatspi.ROLE_TEXT
+                          and o.getState().contains(pyatspi.STATE_SHOWING))
+        return feld.queryText().getText(0, -1)
+
+    def label(self, beschreibung):
+        # The value labels are named by what they show and described by what
+        # they stand for.
+        return self.finde(lambda o: o.getRole() == pyatspi.ROLE_LABEL and o.description == beschreibung).name
+
+    def steuerelemente(self):
+        """The names of the controls on the screen that take the focus."""
+        return {o.name for o in pyatspi.findAllDescendants(self.anwendung, lambda o: o.getRole() in ROLLEN
+                and o.getState().contains(pyatspi.STATE_FOCUSABLE) and o.getState().contains(pyatspi.STATE_SHOWING))}
+
+    def aufgabe(self):
+        return gesprochen(f"{self.text('Erste Zahl')} {self.label('Rechenzeichen')} {self.text('Zweite Zahl')}")
+
+    def letzte_zeile(self):
+        return self.text("Protokoll").split("\n")[-1]
+
+    def loesung(self):
+        a, zeichen, b = int(self.text("Erste Zahl")), self.label("Rechenzeichen"), int(self.text("Zweite Zahl"))
+        return {"+": a + b, "-": a - b, "*": a * b, ":": a // b if b else 0}[zeichen]
+
+
+def gesprochene_zeile(zeile):
+    treffer = re.fullmatch(r"(.*) \((.*)\)", zeile)
+    if treffer:
+        return f"{treffer[1]} {gesprochen(treffer[2])}."
+    return zeile.replace(" !!!", "!")
+
+
+def erwarte(gehoert, erwartet, was):
+    text = " ".join(gehoert)
+    if text != erwartet:
+        raise Fehler(f"{was}: heard {gehoert!r}, expected {erwartet!r}")
+
+
+def enthaelt(gehoert, teile, was):
+    text = " ".join(gehoert)
+    for teil in teile:
+        if teil not in text:
+            raise Fehler(f"{was}: {teil!r} not in what was heard: {gehoert!r}")
+
+
+def zur_reiterleiste(ohr):
+    for _ in range(20):
+        if any("Seitenreiter-Liste" in z for z in ohr.drueck("Tab")):
+            return
+    raise Fehler("Tab does not reach the tab bar")
+
+
+def nach_enter(gehoert):
+    return gehoert[len(gehoert) - gehoert[::-1].index("Enter"):]
+
+
+def tabstopps(ohr, fenster, seite):
+    """Tab from the tab bar round the page back to it: every stop is heard
+    with its name, as the window names it, and its role; returns the names."""
+    steuerelemente = fenster.steuerelemente()
+    namen = []
+    for _ in range(20):
+        gehoert = ohr.drueck("Tab", bis=lambda neu: len(neu) >= 2)
+        text = " ".join(gehoert[1:])  # after the key's echo
+        treffer = re.fullmatch(r"(.+?)\.? (?:ausgewählt )?(" + "|".join(ROLLEN.values()) + r")\.?", text)
+        if not treffer:
+            raise Fehler(f"{seite}: a Tab stop heard as {gehoert!r}, without name and role")
+        name, rolle = treffer[1], treffer[2]
+        if rolle == ROLLEN[pyatspi.ROLE_PAGE_TAB_LIST]:
+            return namen
+        if name not in steuerelemente:
+            raise Fehler(f"{seite}: heard {name!r}, which the window does not show: {sorted(steuerelemente)}")
+        namen.append(name)
+    raise Fehler(f"{seite}: Tab never came back to the tab bar: {namen}")
+
+
+def drill(ohr, fenster, runde):
+    """Start, a right and a wrong answer, a rejected one, "where am I", a
+    timeout: each heard as the screen shows it."""
+    # From the tab bar to "Start": the log, the operands, the answer field.
+    ohr.drueck("Tab", "Tab", "Tab", "Tab", "Tab", bis=lambda neu: any("Start" in z for z in neu))
+    if runde > 1:
+        # "Start" goes on with the seconds left, which ran on since the last
+        # timeout: the arrow keys choose "Leicht", which sets them afresh.
+        ohr.drueck("Tab", bis=lambda neu: any("Radioknopf" in z for z in neu))
+        gehoert = ohr.drueck("Up", bis=lambda neu: any("Leicht" in z for z in neu))
+        enthaelt(gehoert, ["Leicht"], f"round {runde}: the difficulty")
+        ohr.drueck("shift+Tab", bis=lambda neu: any("Start" in z for z in neu))
+    gehoert = ohr.drueck("Return", bis=lambda neu: any("Text" in z for z in neu))
+    enthaelt(gehoert, [fenster.aufgabe() + " Text"], f"round {runde}: Start")
+
+    for art, antwort in (("Richtig", fenster.loesung), ("Falsch", lambda: fenster.loesung() + 1)):
+        tasten = ["minus" if c == "-" else c for c in str(antwort())]
+        gehoert = ohr.drueck(*tasten, "Return", bis=lambda neu: any("Benachrichtigung" in z for z in neu))
+        zeile = fenster.letzte_zeile()
+        if f": {art}! (" not in zeile:
+            raise Fehler(f"round {runde}: the log says {zeile!r} after a {art} answer")
+        erwarte(nach_enter(gehoert), f"Benachrichtigung {gesprochene_zeile(zeile)} {fenster.aufgabe()}.",
+                f"round {runde}: {art} answer")
+
+    gehoert = ohr.drueck("x", "Return", bis=lambda neu: any("OK" in z for z in neu))
+    erwarte(gehoert, "x Enter Alarm Kalkulon. Falsche Eingabe. OK Druckknopf.", f"round {runde}: letters")
+    gehoert = ohr.drueck("Return", bis=lambda neu: any("Text" in z for z in neu))
+    enthaelt(gehoert, [fenster.aufgabe() + " Text."], f"round {runde}: after the box")
+
+    # "Where am I" on the answer field: the question, then what the screen
+    # shows of the time and the score.
+    vorher = fenster.label("Verbleibende Zeit")
+    gehoert = ohr.drueck("KP_Enter", bis=lambda neu: any("Falsch:" in z for z in neu))
+    nachher = fenster.label("Verbleibende Zeit")
+    stand = [f"Gesamt: {fenster.label('Gesamt')}.", f"Richtig: {fenster.label('Richtig')}.",
+             f"Falsch: {fenster.label('Falsch')}."]
+    enthaelt(gehoert, [fenster.aufgabe() + " Text."] + stand, f"round {runde}: where am I")
+    if not any(f"Verbleibende Zeit: {s}." in gehoert for s in (vorher, nachher)):
+        raise Fehler(f"round {runde}: where am I: the time is not {vorher} or {nachher}: {gehoert}")
+
+    # Left alone, the question times out: one warning, then the timeout line
+    # and the new question, and not a word of the countdown besides.
+    gehoert = ohr.hoere(lambda neu: any("Zeit aus" in z for z in neu))
+    if ohr.protokoll:
+        print(f"  (waiting): {gehoert}")
+    erwarte(gehoert, f"Benachrichtigung Noch 5 Sekunden. Benachrichtigung "
+                     f"{gesprochene_zeile(fenster.letzte_zeile())} {fenster.aufgabe()}.", f"round {runde}: timeout")
+
+
+def quader(ohr, fenster):
+    """"Berechnung" is followed by its results; bad input by the box."""
+    ohr.drueck("ctrl+Tab", bis=lambda neu: any("Quader" in z for z in neu))
+    ohr.drueck("Tab", "Tab", "1", "Tab", "2", "Tab", "3", "shift+Tab", "shift+Tab", "shift+Tab",
+               bis=lambda neu: any("Berechnung" in z for z in neu))
+    gehoert = ohr.drueck("Return", bis=lambda neu: any("Benachrichtigung" in z for z in neu))
+    ergebnisse = [f"{name} {fenster.text(name)}." for name in ("Volumen V", "Oberfläche O", "Raumdiagonale e")]
+    erwarte(gehoert, "Enter Benachrichtigung " + " ".join(ergebnisse), "Quader: Berechnung")
+    if ergebnisse != ["Volumen V 6.", "Oberfläche O 22.", "Raumdiagonale e 3,742."]:
+        raise Fehler(f"Quader: the window shows {ergebnisse}")
+    # Each result as it stands, on the way to "Neu". (Qt selects a field's
+    # text as Tab enters it, and Orca 43 reads that selection before the
+    # field and again, one character short, after it.)
+    for name in ("Länge l", "Breite b", "Höhe h"):
+        ohr.drueck("Tab", bis=lambda neu, name=name: any(name in z for z in neu))
+    for ergebnis in ergebnisse:
+        name, wert = ergebnis.rstrip(".").rsplit(" ", 1)
+        gehoert = ohr.drueck("Tab", bis=lambda neu, name=name: any(name in z for z in neu))
+        enthaelt(gehoert, [f"{name} Text.", wert], f"Quader: Tab to {name}")
+    gehoert = ohr.drueck("Tab", "Return", bis=lambda neu: any("Länge l" in z for z in neu))
+    enthaelt(gehoert, ["Länge l Text"], "Quader: Neu")
+    gehoert = ohr.drueck("shift+Tab", "Return", bis=lambda neu: any("OK" in z for z in neu))
+    enthaelt(gehoert, ["Alarm Kalkulon. Falsche Eingabe. OK Druckknopf."], "Quader: empty fields")
+    gehoert = ohr.drueck("Return", bis=lambda neu: any("Berechnung" in z for z in neu))
+    enthaelt(gehoert, ["Berechnung Druckknopf."], "Quader: after the box")
+
+
+def main():
+    programm, ordner = sys.argv[1], sys.argv[2]
+    ohr = Ohr(os.path.join(ordner, "gesprochen.txt"), "--protokoll" in sys.argv)
+    prozesse = []
+    try:
+        with open(os.path.join(ordner, "speechd.log"), "w") as log:
+            prozesse.append(subprocess.Popen(["speech-dispatcher", "-s", "-t", "0"], stdout=log, stderr=log))
+        prozesse.append(subprocess.Popen(["orca", "--debug-file", os.path.join(ordner, "orca.log"),
+                                          "-u", os.path.join(ordner, "orca")],
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        ohr.hoere(lambda neu: "Bildschirmleser an." in neu)
+        app = subprocess.Popen([programm], env=dict(os.environ, LC_ALL="de_DE.UTF-8"))
+        prozesse.append(app)
+        fenster_id = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Kalkulon$"],
+                                    capture_output=True, text=True, timeout=FRIST).stdout.split()[0]
+        # No window manager here: the window is given the focus, as a
+        # desktop gives it to a new window.
+        subprocess.run(["xdotool", "windowfocus", "--sync", fenster_id], check=True)
+        erwarte(ohr.hoere(lambda neu: len(neu) >= 2), "Kalkulon. Zylinder Seitenreiter-Liste.", "start")
+        fenster = Fenster(app.pid)
+
+        for seite in ("Rechentrainer", "Quader", "Pyramide", "Kegel", "Zylinder"):
+            if seite != "Rechentrainer":
+                zur_reiterleiste(ohr)
+            ohr.drueck("ctrl+Tab", bis=lambda neu, seite=seite: any(seite in z for z in neu))
+            stopps = tabstopps(ohr, fenster, seite)
+            if stopps[-1] != "Beenden":
+                raise Fehler(f"{seite}: the last Tab stop is {stopps[-1]!r}")
+            print(f"PASS: {seite}: every Tab stop heard with name and role: {stopps}")
+        ohr.drueck("ctrl+Tab", bis=lambda neu: any("Rechentrainer" in z for z in neu))
+        for runde in (1, 2):
+            drill(ohr, fenster, runde)
+            ohr.drueck("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab",
+                       bis=lambda neu: any("Seitenreiter" in z for z in neu))
+            print(f"PASS: drill, round {runde}: start, answers, the box, where am I, the timeout")
+        quader(ohr, fenster)
+        print("PASS: Quader: results as shown, Neu, and the box")
+        return 0
+    except Fehler as fehler:
+        print(f"FAIL: {fehler}")
+        return 1
+    finally:
+        for p in reversed(prozesse):
+            p.terminate()
+        for p in reversed(prozesse):
+            try:
+                p.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                p.kill()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
