@@ -11,6 +11,9 @@
 //   "Berechnung" on a solid page -> Quader, Pyramide, Kegel, Zylinder (U<Solid>)
 //       -> StrToFloat, Round and FloatToStr (SysUtils)
 //   "Neu" clears its page; "Beenden" closes the window and ends the program.
+//   The solid pages are one table (TKoerperSeite): inputs with the record
+//   values they go into, results with the formulas, the two buttons.
+//   What a screen reader hears of the drill and the results: Ansage.h.
 //
 // All program state lives in static storage below, alive from start to end.
 // A handler that starts work catches every failure in one place and shows
