@@ -2,6 +2,7 @@
 // Copyright 2026 The Kalkulon developers
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -59,6 +60,42 @@ Extended StrToLongDoubleC(const char* plain)
 #endif
 }
 
+// An exponent beyond any that could still give a finite, non-zero value
+// with any number of digits a text can hold; larger ones are read as this.
+constexpr std::int64_t kFernerExponent = 1'000'000'000'000;
+
+// digits × 10^exponent, correctly rounded, the same on every C library.
+// Their strtold differ where a text has many digits or a far exponent
+// (MinGW-w64's gives infinity for "1" and 40,000 zeros followed by
+// "E-40000", glibc's gives 1), so it gets the number in its shortest form:
+// no leading or trailing zeros, an exponent within a few thousand, and at
+// most as many digits as can decide the rounding. The exact decimal value
+// of any midpoint between two extended values has fewer than 12,000
+// significant digits, so the digits after those only tell whether anything
+// non-zero follows: one "1" stands for all of them.
+Extended DecimalToExtended(bool negative, std::string digits, std::int64_t exponent)
+{
+    constexpr std::size_t kEntscheidendeZiffern = 12'000;
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return negative ? -0.0L : 0.0L;
+    digits.erase(0, first);
+    const std::size_t last = digits.find_last_not_of('0');
+    exponent += static_cast<std::int64_t>(digits.size() - last - 1);
+    digits.erase(last + 1);
+    if (digits.size() > kEntscheidendeZiffern + 1) {
+        exponent += static_cast<std::int64_t>(digits.size() - kEntscheidendeZiffern - 1);
+        digits.erase(kEntscheidendeZiffern);
+        digits += '1';
+    }
+    // The value lies between 10^(order - 1) and 10^order; the extended range
+    // ends near 10^4932 and its smallest subnormal is near 10^-4951.
+    const std::int64_t order = static_cast<std::int64_t>(digits.size()) + exponent;
+    if (order > 5000) return negative ? -HUGE_VALL : HUGE_VALL;
+    if (order < -5000) return negative ? -0.0L : 0.0L;
+    const std::string plain = (negative ? "-" : "") + digits + "e" + std::to_string(exponent);
+    return StrToLongDoubleC(plain.c_str());
+}
+
 } // namespace
 
 std::string IntToStr(std::int64_t value) { return std::to_string(value); }
@@ -90,36 +127,42 @@ std::int32_t StrToInt(std::string_view text)
 
 Extended StrToFloat(std::string_view text, std::string_view separator)
 {
-    // Check the grammar ourselves and hand strtold only the plain form it
-    // cannot misread: [sign] digits [. digits] [e [sign] digits].
-    std::string plain;
+    // Check the grammar ourselves: [sign] digits [separator digits]
+    // [e [sign] digits], blanks around.
     std::size_t i = 0;
     const auto skipSpaces = [&] { while (i < text.size() && text[i] == ' ') ++i; };
+    std::string mantissa; // every digit, the separator left out
     const auto digits = [&] {
         const std::size_t start = i;
-        while (i < text.size() && IsDigit(text[i])) plain += text[i++];
+        while (i < text.size() && IsDigit(text[i])) mantissa += text[i++];
         return i - start;
     };
 
     skipSpaces();
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
-    std::size_t mantissaDigits = digits();
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    const std::size_t integerDigits = digits();
+    std::size_t fractionDigits = 0;
     if (!separator.empty() && text.substr(i).starts_with(separator)) {
         i += separator.size();
-        plain += '.';
-        mantissaDigits += digits();
+        fractionDigits = digits();
     }
-    if (mantissaDigits == 0) NotAFloat(text);
+    if (integerDigits + fractionDigits == 0) NotAFloat(text);
+    std::int64_t exponent = 0;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
-        plain += 'e';
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
-        if (digits() == 0) NotAFloat(text);
+        bool negativeExponent = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+        const std::size_t start = i;
+        for (; i < text.size() && IsDigit(text[i]); ++i)
+            exponent = std::min<std::int64_t>(exponent * 10 + (text[i] - '0'), kFernerExponent);
+        if (i == start) NotAFloat(text);
+        if (negativeExponent) exponent = -exponent;
     }
     skipSpaces();
     if (i != text.size()) NotAFloat(text);
 
-    const Extended value = StrToLongDoubleC(plain.c_str());
+    const Extended value = DecimalToExtended(negative, mantissa, exponent - static_cast<std::int64_t>(fractionDigits));
     if (std::isinf(value)) NotAFloat(text); // beyond the extended range
     return value;
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -143,6 +144,23 @@ TEST(StrToFloat, ReadsExtendedNotDouble)
     EXPECT_EQ(StrToFloat("18446744073709551617", ","), 18446744073709551616.0L);
     // 2^63 + 1 fits the 64-bit mantissa exactly.
     EXPECT_EQ(StrToFloat("9223372036854775809", ","), 9223372036854775809.0L);
+}
+
+// Texts a paste can bring: tens of thousands of digits, far exponents. Each
+// reads as the number it means, on every C library alike.
+TEST(StrToFloat, LongTextsMeanTheirNumber)
+{
+    const std::string nullen(40000, '0');
+    EXPECT_EQ(StrToFloat("1" + nullen + "E-40000", ","), 1.0L);
+    EXPECT_EQ(StrToFloat("0," + nullen + "1E40001", ","), 1.0L);
+    EXPECT_EQ(StrToFloat("0," + std::string(40000, '3'), ","), 1.0L / 3);
+    EXPECT_EQ(StrToFloat("-" + nullen + "2,5", ","), -2.5L);
+    EXPECT_EQ(StrToFloat("1E-99999999999999999999", ","), 0.0L);
+    EXPECT_THROW(StrToFloat("1E99999999999999999999", ","), EConvertError);
+    // 2^63 + 0.5 lies halfway between two extended values and goes to the
+    // even one; a 1 thirteen thousand digits later tips it upwards.
+    EXPECT_EQ(StrToFloat("9223372036854775808,5", ","), 9223372036854775808.0L);
+    EXPECT_EQ(StrToFloat("9223372036854775808,5" + std::string(13000, '0') + "1", ","), 9223372036854775809.0L);
 }
 
 struct FloatFormatCase {
