@@ -12,6 +12,12 @@
 // Qt's tree may be there, so GTK's bridge stays off.
 void RichtePlattformEin();
 
+// The form's font "MS Sans Serif" where the system has none of that name.
+void ErsetzeSchriftfamilie();
+
+// The folder with Qt's own German texts (qtbase_de.qm).
+QString QtTexteOrdner();
+
 // Says what is missing when no window can be opened, and what to do, in one
 // German sentence for a teacher at a text console.
 QString FehlendeAnzeige();

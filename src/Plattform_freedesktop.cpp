@@ -2,12 +2,23 @@
 // Copyright 2026 The Kalkulon developers
 #include "Plattform.h"
 
+#include <QFont>
+#include <QLibraryInfo>
 #include <QtGlobal>
 
 void RichtePlattformEin()
 {
     qputenv("NO_AT_BRIDGE", "1"); // read by GTK when it starts; this process starts no other
 }
+
+void ErsetzeSchriftfamilie()
+{
+    // "MS Sans Serif" exists on Windows only; Liberation Sans keeps its metrics
+    // close, and the pixel sizes bind either way.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+QString QtTexteOrdner() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); } // Debian's qt6-translations-l10n
 
 QString FehlendeAnzeige()
 {

@@ -4,6 +4,10 @@
 
 void RichtePlattformEin() {}
 
+void ErsetzeSchriftfamilie() {} // Windows has the font, or maps it to its successor itself
+
+QString QtTexteOrdner() { return QStringLiteral(":/uebersetzungen"); } // built into the program
+
 QString FehlendeAnzeige()
 {
     return QStringLiteral("Kalkulon: Kein Fenster möglich, die Windows-Oberfläche ist nicht erreichbar. "

@@ -5,6 +5,7 @@
 #include "Ansage.h"
 #include "Bilddatei.h"
 #include "Dialogs.h"
+#include "Plattform.h"
 #include "SysUtils.h"
 #include "Zugang.h"
 #include "ui_UKalkulon.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -56,13 +56,6 @@ void ZeigeDreiStellen(QLineEdit* feld, Extended wert)
 {
     const Extended gerundet = static_cast<Extended>(Round(wert * 1000)) / 1000;
     feld->setText(QString::fromStdString(FloatToStr(gerundet)));
-}
-
-void ErsetzeSchriftfamilie()
-{
-    // "MS Sans Serif" exists on Windows only; Liberation Sans keeps its metrics
-    // close, and the pixel sizes bind either way.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
 // The form's font as its description gives it (8 pt, which is 11 px).
@@ -160,7 +153,7 @@ void RichteProgrammEin()
     if (qApp->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly)) return; // set up before
     auto* qtTexte = new QTranslator(qApp);
     qtTexte->setObjectName(name);
-    const QString ordner = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QString ordner = QtTexteOrdner();
     if (qtTexte->load(name, ordner))
         QCoreApplication::installTranslator(qtTexte);
     else
