@@ -1,0 +1,55 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Kalkulon developers
+# The Windows files for schools, built with the program: the Windows
+# Installer package kalkulon-<version>.msi (wixl, from Debian's msitools) and
+# the portable kalkulon-<version>-portable.zip (kalkulon.exe, LICENSE.txt,
+# LIESMICH.txt). Both hold the stripped program.
+find_program(KALKULON_WIXL wixl REQUIRED)
+set(verteilung ${CMAKE_BINARY_DIR}/verteilung)
+set(verteilt_exe ${verteilung}/kalkulon.exe)
+add_custom_command(OUTPUT ${verteilt_exe}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${verteilung}
+    COMMAND ${CMAKE_STRIP} -o ${verteilt_exe} $<TARGET_FILE:kalkulon>
+    DEPENDS kalkulon VERBATIM)
+
+# Texts for Windows: CRLF line ends, UTF-8 with its byte-order mark.
+function(kalkulon_windows_text quelle ziel)
+    file(READ ${quelle} text)
+    string(REPLACE "\n" "\r\n" text "${text}")
+    string(ASCII 239 187 191 bom)
+    file(WRITE ${ziel} "${bom}${text}")
+endfunction()
+kalkulon_windows_text(${PROJECT_SOURCE_DIR}/LICENSE ${verteilung}/LICENSE.txt)
+kalkulon_windows_text(${PROJECT_SOURCE_DIR}/packaging/LIESMICH.txt ${verteilung}/LIESMICH.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/packaging/LIESMICH.txt)
+
+# kalkulon_msi(FILE VERSION): the package for VERSION (the tests build a
+# newer one to upgrade to). wixl takes the files from the folder of the
+# description.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/kalkulon.wxs ${verteilung}/kalkulon.wxs COPYONLY)
+function(kalkulon_msi datei version)
+    add_custom_command(OUTPUT ${datei}
+        COMMAND ${CMAKE_COMMAND} -E copy ${KALKULON_ICO} ${verteilung}/kalkulon.ico
+        COMMAND ${KALKULON_WIXL} -a x64 -o ${datei} -D Version=${version} -D Homepage=${KALKULON_HOMEPAGE}
+                ${verteilung}/kalkulon.wxs
+        DEPENDS ${verteilt_exe} ${KALKULON_ICO} ${verteilung}/kalkulon.wxs VERBATIM)
+endfunction()
+set(KALKULON_HOMEPAGE "https://kalkulon.example.org" CACHE STRING "Home page named in the package")
+set(KALKULON_MSI ${CMAKE_BINARY_DIR}/kalkulon-${PROJECT_VERSION}.msi)
+kalkulon_msi(${KALKULON_MSI} ${PROJECT_VERSION})
+
+set(KALKULON_ZIP ${CMAKE_BINARY_DIR}/kalkulon-${PROJECT_VERSION}-portable.zip)
+add_custom_command(OUTPUT ${KALKULON_ZIP}
+    COMMAND ${CMAKE_COMMAND} -E tar cf ${KALKULON_ZIP} --format=zip kalkulon.exe LICENSE.txt LIESMICH.txt
+    WORKING_DIRECTORY ${verteilung}
+    DEPENDS ${verteilt_exe} ${verteilung}/LICENSE.txt ${verteilung}/LIESMICH.txt VERBATIM)
+
+add_custom_target(kalkulon_windows_dateien ALL DEPENDS ${KALKULON_MSI} ${KALKULON_ZIP})
+
+# A newer package of the same program, for the upgrade test.
+math(EXPR naechster "${PROJECT_VERSION_PATCH} + 1")
+set(KALKULON_NEUERE_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${naechster})
+set(KALKULON_NEUERES_MSI ${CMAKE_BINARY_DIR}/tests/kalkulon-${KALKULON_NEUERE_VERSION}.msi)
+kalkulon_msi(${KALKULON_NEUERES_MSI} ${KALKULON_NEUERE_VERSION})
+add_custom_target(kalkulon_neueres_msi ALL DEPENDS ${KALKULON_NEUERES_MSI})
