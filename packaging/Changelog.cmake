@@ -4,11 +4,13 @@
 #   KALKULON_VERSION, KALKULON_RELEASE_DATE   the newest release
 #   KALKULON_RELEASES_XML                     its <release/> lines for AppStream
 #   KALKULON_DEBIAN_CHANGELOG                 the Debian changelog of all releases
-# A heading is "## VERSION – YYYY-MM-DD"; its entries are "- " lines, which
-# may go on in lines indented by two spaces.
+# A heading is "## VERSION – YYYY-MM-DD", or "## VERSION – YYYY-MM-DD HH:MM"
+# for a second release on one day (Debian wants each entry later than the
+# one before); its entries are "- " lines, which may go on in lines indented
+# by two spaces.
 
-# RFC 2822 date of a day, as the Debian changelog wants it.
-function(_kalkulon_rfc2822 datum ergebnis)
+# RFC 2822 date of a day and a time (HH:MM), as the Debian changelog wants it.
+function(_kalkulon_rfc2822 datum zeit ergebnis)
     string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" _ "${datum}")
     set(jahr ${CMAKE_MATCH_1})
     math(EXPR monat "${CMAKE_MATCH_2} - 1")
@@ -25,7 +27,7 @@ function(_kalkulon_rfc2822 datum ergebnis)
     set(monate Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
     list(GET tage ${wochentag} t)
     list(GET monate ${monat} m)
-    set(${ergebnis} "${t}, ${CMAKE_MATCH_3} ${m} ${jahr} 00:00:00 +0000" PARENT_SCOPE)
+    set(${ergebnis} "${t}, ${CMAKE_MATCH_3} ${m} ${jahr} ${zeit}:00 +0000" PARENT_SCOPE)
 endfunction()
 
 file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/../CHANGELOG.md" _zeilen ENCODING UTF-8)
@@ -40,7 +42,7 @@ set(_eintraege "")
 
 macro(_kalkulon_schliesse_release)
     if(_version)
-        _kalkulon_rfc2822("${_datum}" _rfc)
+        _kalkulon_rfc2822("${_datum}" "${_zeit}" _rfc)
         string(APPEND KALKULON_DEBIAN_CHANGELOG
             "kalkulon (${_version}) unstable; urgency=medium\n\n${_eintraege}\n"
             " -- ${KALKULON_MAINTAINER}  ${_rfc}\n\n")
@@ -49,10 +51,14 @@ macro(_kalkulon_schliesse_release)
 endmacro()
 
 foreach(_zeile IN LISTS _zeilen)
-    if(_zeile MATCHES "^## ([0-9.]+) – ([0-9]+-[0-9]+-[0-9]+)$")
+    if(_zeile MATCHES "^## ([0-9.]+) – ([0-9]+-[0-9]+-[0-9]+)( ([0-9][0-9]:[0-9][0-9]))?$")
         _kalkulon_schliesse_release()
         set(_version "${CMAKE_MATCH_1}")
         set(_datum "${CMAKE_MATCH_2}")
+        set(_zeit "${CMAKE_MATCH_4}")
+        if(NOT _zeit)
+            set(_zeit "00:00")
+        endif()
         set(_eintraege "")
         if(NOT KALKULON_VERSION)
             set(KALKULON_VERSION "${_version}")
