@@ -9,20 +9,10 @@ its own. Usage: test_atspi.py PROGRAM"""
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-
-def warte(bedingung, sekunden=20.0):
-    """Polls until `bedingung` gives a true value, which it returns."""
-    ende = time.monotonic() + sekunden
-    while time.monotonic() < ende:
-        wert = bedingung()
-        if wert:
-            return wert
-        time.sleep(0.1)
-    return bedingung()
+from warten import warte
 
 
 def anwendungen(desktop, pid):
@@ -41,7 +31,7 @@ def main(programm):
         # object is built; Qt registers its own tree later, from the event
         # loop. Once Qt's window is there, a second application would be too.
         fenster = warte(lambda: [a for a in anwendungen(desktop, prozess.pid)
-                                 if any(k is not None and k.name == "Kalkulon" for k in a)])
+                                 if any(k is not None and k.name == "Kalkulon" for k in a)], 20.0)
         if not fenster:
             print("FAIL: no accessible application with the window 'Kalkulon'")
             return 1

@@ -11,25 +11,11 @@
 # Usage: test_msi.sh PACKAGE.msi NEWER.msi NEWER_VERSION
 set -euo pipefail
 PAKET="$1" NEUER="$2" NEUE_VERSION="$3"
-ORDNER="$(mktemp -d)"
-export WINEPREFIX="$ORDNER/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wine="$(command -v wine64 || echo /usr/lib/wine/wine64)"
-wineserver="$(command -v wineserver || echo /usr/lib/wine/wineserver64)"
-XVFB_PID="" APP_PID=""
-aufraeumen() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-    "$wineserver" -k 2>/dev/null || true
-    "$wineserver" -w 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    wait 2>/dev/null || true
-    rm -rf "$ORDNER"
-}
-trap aufraeumen EXIT
-fehler() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/wine_fenster.sh"
 windows_pfad() { echo "Z:${1//\//\\}"; }
-msiexec() { "$wine" msiexec "$@" </dev/null >/dev/null 2>&1; }
+msiexec() { "$WINE" msiexec "$@" </dev/null >/dev/null 2>&1; }
 eintraege() { # the uninstall entries named Kalkulon, as "version|publisher|icon"
-    "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r' |
+    "$WINE" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r' |
         awk '/^HKEY/ { if (name == "Kalkulon") print version "|" publisher "|" icon; name = version = publisher = icon = "" }
              $1 == "DisplayName" { sub(/^ *DisplayName +REG_SZ +/, ""); name = $0 }
              $1 == "DisplayVersion" { version = $3 }
@@ -45,10 +31,6 @@ verknuepfung() {
        "$WINEPREFIX/drive_c/users/"*"/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kalkulon.lnk" 2>/dev/null
 }
 
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
-start_xvfb
-"$wine" wineboot -i </dev/null >/dev/null 2>&1
-
 msiexec /i "$(windows_pfad "$PAKET")" /qn || fehler "silent install: exit status $?"
 for datei in kalkulon.exe LICENSE.txt LIESMICH.txt; do
     [ -f "$PROGRAMM/$datei" ] || fehler "no $datei in Program Files\\Kalkulon"
@@ -60,15 +42,12 @@ version="$(basename "$PAKET" .msi)"; version="${version#kalkulon-}"
     fehler "uninstall entry: '$eintrag'"
 echo "PASS: installed silently: files, Start-menu entry, uninstall entry $eintrag"
 
-"$wine" "C:\\Program Files\\Kalkulon\\kalkulon.exe" </dev/null >/dev/null 2>&1 &
+"$WINE" "C:\\Program Files\\Kalkulon\\kalkulon.exe" </dev/null >/dev/null 2>&1 &
 APP_PID=$!
 fenster="$(timeout 60 xdotool search --sync --onlyvisible --name '^Kalkulon$' | head -1)" || true
 [ -n "$fenster" ] || fehler "the installed program shows no window"
 xdotool windowfocus --sync "$fenster" key --delay 100 alt+F4
-for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$APP_PID" 2>/dev/null && fehler "the installed program did not end with Alt+F4"
-wait "$APP_PID" || fehler "the installed program ended with status $?"
-APP_PID=""
+warte_auf_ende "Alt+F4"
 echo "PASS: the installed program starts and ends"
 
 msiexec /i "$(windows_pfad "$PAKET")" /qn || fehler "the same package again: exit status $?"
@@ -84,5 +63,5 @@ msiexec /x "$(windows_pfad "$NEUER")" /qn || fehler "silent uninstall: exit stat
 [ ! -e "$PROGRAMM" ] || fehler "left behind: $(ls -A "$PROGRAMM")"
 [ -z "$(verknuepfung)" ] || fehler "the Start-menu entry is left behind: $(verknuepfung)"
 [ -z "$(eintraege)" ] || fehler "the uninstall entry is left behind"
-"$wine" reg query 'HKLM\Software\Kalkulon' </dev/null >/dev/null 2>&1 && fehler "HKLM\\Software\\Kalkulon is left behind"
+"$WINE" reg query 'HKLM\Software\Kalkulon' </dev/null >/dev/null 2>&1 && fehler "HKLM\\Software\\Kalkulon is left behind"
 echo "PASS: uninstalled silently, nothing left"

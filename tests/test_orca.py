@@ -15,6 +15,8 @@ import time
 
 import pyatspi
 
+from warten import warte
+
 FRIST = 30.0  # seconds for anything awaited; only a broken run comes near it
 STILLE = 1.0  # Orca is done with a key once it has said nothing for this long
 
@@ -28,16 +30,6 @@ ZEICHEN = {"+": "plus", "-": "minus", "*": "mal", ":": "geteilt durch", "=": "gl
 
 class Fehler(Exception):
     pass
-
-
-def warte(bedingung, frist=FRIST):
-    ende = time.monotonic() + frist
-    while time.monotonic() < ende:
-        wert = bedingung()
-        if wert:
-            return wert
-        time.sleep(0.05)
-    return bedingung()
 
 
 def gesprochen(rechnung):
@@ -104,7 +96,7 @@ class Fenster:
     def __init__(self, pid):
         desktop = pyatspi.Registry.getDesktop(0)
         self.anwendung = warte(lambda: next(
-            (a for a in desktop if a is not None and a.get_process_id() == pid and a.childCount), None))
+            (a for a in desktop if a is not None and a.get_process_id() == pid and a.childCount), None), FRIST)
         if self.anwendung is None:
             raise Fehler("the program does not appear on the accessibility bus")
 

@@ -9,26 +9,8 @@
 # Usage: test_wine_fenster.sh kalkulon.exe SCREENSHOT.png
 set -euo pipefail
 PROGRAMM="$1" BILD="$2"
-ORDNER="$(mktemp -d)"
-export WINEPREFIX="$ORDNER/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wine="$(command -v wine64 || echo /usr/lib/wine/wine64)"
-wineserver="$(command -v wineserver || echo /usr/lib/wine/wineserver64)"
-XVFB_PID="" APP_PID=""
-aufraeumen() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-    "$wineserver" -k 2>/dev/null || true
-    "$wineserver" -w 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    wait 2>/dev/null || true
-    rm -rf "$ORDNER"
-}
-trap aufraeumen EXIT
-fehler() { echo "FAIL: $*"; exit 1; }
-
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
-start_xvfb
-"$wine" wineboot -i </dev/null >/dev/null 2>&1
-"$wine" "$PROGRAMM" </dev/null >/dev/null 2>&1 &
+source "$(dirname "${BASH_SOURCE[0]}")/wine_fenster.sh"
+"$WINE" "$PROGRAMM" </dev/null >/dev/null 2>&1 &
 APP_PID=$!
 fenster="$(timeout 60 xdotool search --sync --onlyvisible --name '^Kalkulon$' | head -1)" || true
 [ -n "$fenster" ] || fehler "no window titled Kalkulon"
@@ -53,8 +35,5 @@ import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$BILD"
 
 # Start, the difficulty, Stop, "Beenden"; Return presses it.
 xdotool key --delay 150 Tab Tab Tab Tab Return
-for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$APP_PID" 2>/dev/null && fehler "still running after Tab to Beenden and Return"
-wait "$APP_PID" || fehler "exit status $?"
-APP_PID=""
+warte_auf_ende "Tab to Beenden and Return"
 echo "PASS: the Windows program in a real window: answer logged, ended with Beenden"
