@@ -194,7 +194,8 @@ TKalkulon::TKalkulon(QWidget* parent)
       FEdit1(ui->Edit1), FEdit2(ui->Edit2), FEdit3(ui->Edit3),
       FLabel1(ui->Label1), FLabel6(ui->Label6), FLabel7(ui->Label7), FLabel8(ui->Label8),
       FMemo1(ui->Memo1),
-      FKoerperSeiten(KoerperSeiten())
+      FKoerperSeiten(KoerperSeiten()),
+      FSchwierigkeiten(Schwierigkeiten())
 {
     setWindowIcon(ProgrammSymbol());
     FAnsage->setObjectName(QStringLiteral("Ansage"));
@@ -203,6 +204,8 @@ TKalkulon::TKalkulon(QWidget* parent)
 
     for (int i = 0; i < ui->TabbedNotebook1->count(); ++i) FUngemessen << ui->TabbedNotebook1->widget(i);
     for (QWidget* seite : FUngemessen) seite->installEventFilter(this); // its Show comes before its paint
+    // The credit line names the version the program was built as.
+    ui->Label35->setText(QStringLiteral("Kalkulon " KALKULON_VERSION));
     MissAus(ui->Panel1);
     MissSeiteAus(ui->TabbedNotebook1->currentWidget());
 
@@ -245,14 +248,12 @@ void TKalkulon::ConnectHandlers()
     // desktop: clicking the button that is already checked does nothing.
     // An assistive tool can check one under an open message box, where no
     // handler may act; the check then goes back to where it was.
-    FSchwierigkeit = ui->RadioButton2->isChecked() ? ui->RadioButton2
-                   : ui->RadioButton1->isChecked() ? ui->RadioButton1 : ui->RadioButton3;
-    const std::pair<QRadioButton*, void (TKalkulon::*)()> schwierigkeiten[] = {
-        {ui->RadioButton1, &TKalkulon::RadioButton1Click},
-        {ui->RadioButton2, &TKalkulon::RadioButton2Click},
-        {ui->RadioButton3, &TKalkulon::RadioButton3Click}};
-    for (const auto& [knopf, handler] : schwierigkeiten) {
-        connect(knopf, &QRadioButton::toggled, this, [this, knopf = knopf, handler = handler](bool an) {
+    for (const TSchwierigkeit& schwierigkeit : FSchwierigkeiten)
+        if (schwierigkeit.knopf->isChecked()) FSchwierigkeit = schwierigkeit.knopf;
+    for (const TSchwierigkeit& schwierigkeit : FSchwierigkeiten) {
+        QRadioButton* const knopf = schwierigkeit.knopf;
+        const auto handler = schwierigkeit.click;
+        connect(knopf, &QRadioButton::toggled, this, [this, knopf, handler](bool an) {
             if (!an) return;
             if (FHandlerLaeuft) {
                 FSchwierigkeit->setChecked(true);
@@ -270,8 +271,8 @@ void TKalkulon::ConnectHandlers()
 // move within the group.
 void TKalkulon::TabZurSchwierigkeit()
 {
-    for (QRadioButton* knopf : {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3})
-        knopf->setFocusPolicy(knopf == FSchwierigkeit ? Qt::StrongFocus : Qt::ClickFocus);
+    for (const TSchwierigkeit& schwierigkeit : FSchwierigkeiten)
+        schwierigkeit.knopf->setFocusPolicy(schwierigkeit.knopf == FSchwierigkeit ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TKalkulon::MissAus(QWidget* bereich)
@@ -359,9 +360,9 @@ void TKalkulon::Button2Click()
 
 void TKalkulon::RestzeitZuruecksetzen()
 {
-    if (ui->RadioButton1->isChecked()) Restzeit = 20;
-    if (ui->RadioButton2->isChecked()) Restzeit = 15;
-    if (ui->RadioButton3->isChecked()) Restzeit = 10;
+    // Each checked button in turn, the later overwriting the earlier.
+    for (const TSchwierigkeit& schwierigkeit : FSchwierigkeiten)
+        if (schwierigkeit.knopf->isChecked()) Restzeit = schwierigkeit.sekunden;
 }
 
 QString TKalkulon::LetzteZeile() const { return ui->Memo1->document()->lastBlock().text(); }
@@ -441,9 +442,21 @@ void TKalkulon::Edit3KeyPress(char key)
     });
 }
 
-void TKalkulon::RadioButton1Click() { Allein([] { Restzeit = 20; }); }
-void TKalkulon::RadioButton2Click() { Allein([] { Restzeit = 15; }); }
-void TKalkulon::RadioButton3Click() { Allein([] { Restzeit = 10; }); }
+std::vector<TKalkulon::TSchwierigkeit> TKalkulon::Schwierigkeiten() const
+{
+    return {{ui->RadioButton1, SchwierigkeitsSekunden[0], &TKalkulon::RadioButton1Click},
+            {ui->RadioButton2, SchwierigkeitsSekunden[1], &TKalkulon::RadioButton2Click},
+            {ui->RadioButton3, SchwierigkeitsSekunden[2], &TKalkulon::RadioButton3Click}};
+}
+
+void TKalkulon::WaehleSchwierigkeit(const TSchwierigkeit& schwierigkeit)
+{
+    Allein([&schwierigkeit] { Restzeit = schwierigkeit.sekunden; });
+}
+
+void TKalkulon::RadioButton1Click() { WaehleSchwierigkeit(FSchwierigkeiten[0]); }
+void TKalkulon::RadioButton2Click() { WaehleSchwierigkeit(FSchwierigkeiten[1]); }
+void TKalkulon::RadioButton3Click() { WaehleSchwierigkeit(FSchwierigkeiten[2]); }
 
 void TKalkulon::Timer1Timer()
 {

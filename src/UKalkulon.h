@@ -12,8 +12,24 @@
 //       -> StrToFloat, Round and FloatToStr (SysUtils)
 //   "Neu" clears its page; "Beenden" closes the window and ends the program.
 //   The solid pages are one table (TKoerperSeite): inputs with the record
-//   values they go into, results with the formulas, the two buttons.
+//   values they go into, results with the formulas, the two buttons; the
+//   difficulties another (TSchwierigkeit, SchwierigkeitsSekunden).
 //   What a screen reader hears of the drill and the results: Ansage.h.
+//
+// The numbered controls, page by page:
+//   Rechentrainer  question Edit1 Label1 (sign) Edit2, answer Edit3, log Memo1,
+//                  score Label6 (Gesamt) Label7 (Richtig) Label8 (Falsch),
+//                  seconds left Label14, difficulty RadioButton1-3 (Leicht,
+//                  Mittel, Schwer), Button1 "Start", Button11 "Stop"
+//   Quader         inputs Edit4-6 (l, b, h), results Edit7-9 (V, O, e),
+//                  Button3 "Berechnung", Button7 "Neu", sketch Image1
+//   Pyramide       inputs Edit10-12 (l, b, h), results Edit13-14 (V, O),
+//                  Button4, Button8, Image2
+//   Kegel          inputs Edit15-16 (r, h), results Edit18-19 (V, O),
+//                  Button5, Button9, Image3
+//   Zylinder       inputs Edit20-21 (r, h), results Edit23-24 (V, O),
+//                  Button6, Button10, Image4
+//   Panel1         Button2 "Beenden", Label35 (credit line with the version)
 //
 // All program state lives in static storage below, alive from start to end.
 // A handler that starts work catches every failure in one place and shows
@@ -33,6 +49,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -128,6 +145,15 @@ private:
         void (TKalkulon::*neuClick)();
     };
     enum { QuaderSeite, PyramideSeite, KegelSeite, ZylinderSeite };
+
+    // One difficulty: its button, its seconds, its click handler.
+    struct TSchwierigkeit {
+        QRadioButton* knopf;
+        std::int32_t sekunden;
+        void (TKalkulon::*click)();
+    };
+    std::vector<TSchwierigkeit> Schwierigkeiten() const;
+    void WaehleSchwierigkeit(const TSchwierigkeit& schwierigkeit);
     std::vector<TKoerperSeite> KoerperSeiten() const;
     void Berechne(const TKoerperSeite& seite);
     void Leere(const TKoerperSeite& seite);
@@ -140,6 +166,7 @@ private:
     QRadioButton* FSchwierigkeit = nullptr;  // the difficulty checked by the pupil
     QList<QWidget*> FUngemessen;             // pages whose labels are not sized yet
     const std::vector<TKoerperSeite> FKoerperSeiten; // "Quader", "Pyramide", "Kegel", "Zylinder"
+    const std::vector<TSchwierigkeit> FSchwierigkeiten; // "Leicht", "Mittel", "Schwer"
 };
 
 // Shows `text` in a modal box with an OK button; the program's message handler.
@@ -162,8 +189,13 @@ extern TZylinder Zylinder;
 extern std::int32_t Restzeit; // seconds left for the question on screen
 extern bool Laeuft;           // the drill is running: the countdown moves
 
-// Restzeit at program start, before any difficulty was chosen.
-inline constexpr std::int32_t RestzeitAmAnfang = 15;
+// Seconds per question of "Leicht", "Mittel" and "Schwer" (RadioButton1 to
+// RadioButton3), in the order the countdown's reset checks them.
+inline constexpr std::array<std::int32_t, 3> SchwierigkeitsSekunden{20, 15, 10};
+
+// Restzeit at program start, before any difficulty was chosen: that of
+// "Mittel", checked in the form description.
+inline constexpr std::int32_t RestzeitAmAnfang = SchwierigkeitsSekunden[1];
 
 // Puts Rechnen, the four solids, Restzeit and Laeuft back to their values at
 // program start, as a fresh process would have them.

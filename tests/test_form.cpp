@@ -271,6 +271,7 @@ private slots:
         QCOMPARE(W("Button2")->font().pixelSize(), 16);
         QCOMPARE(W("Label35")->pos(), QPoint(600, 24));
         QCOMPARE(W("Label35")->font().pixelSize(), 11);
+        QCOMPARE(Text("Label35"), QString("Kalkulon " KALKULON_VERSION)); // the changelog's newest release
 
         QCOMPARE(form->Timer1->interval(), 1000);
         auto* memo = W<QPlainTextEdit>("Memo1");
