@@ -3,13 +3,13 @@
 // Ansage: what a screen reader says where the screen shows a log line, a
 // question or results, in words for the signs.
 //
-// Orca speaks a change of the focused control's name; a description change
-// it fails on (Qt 6.4 sends the object, not the text), and Qt 6.4 drops
-// alert events. So the control a pupil works in carries what must be heard
-// in its accessible name: the answer field the line just logged and the new
-// question, the "Berechnung" button its caption and the results. Its
-// description, which Orca's "where am I" reads, holds what the screen shows
-// beside it (the score and the seconds left); it changes silently.
+// With Qt 6.4, Orca 43 fails on name and description changes (Qt sends the
+// object, not the text) and never sees alerts; it speaks a control that takes
+// the focus, and a notification as it appears. So the drill's lines and the
+// results are said by a notification of the form (TKalkulon::Sage); the
+// answer field is named after the question, and its description, which
+// Orca's "where am I" reads, holds the seconds left and the score as the
+// screen shows them.
 #pragma once
 
 #include <QString>
