@@ -221,8 +221,11 @@ def drill(ohr, fenster, runde):
     stand = [f"Gesamt: {fenster.label('Gesamt')}.", f"Richtig: {fenster.label('Richtig')}.",
              f"Falsch: {fenster.label('Falsch')}."]
     enthaelt(gehoert, [fenster.aufgabe() + " Text."] + stand, f"round {runde}: where am I")
-    if not any(f"Verbleibende Zeit: {s}." in gehoert for s in (vorher, nachher)):
-        raise Fehler(f"round {runde}: where am I: the time is not {vorher} or {nachher}: {gehoert}")
+    # The countdown runs on while Orca speaks, and on a slow machine more than
+    # one tick can pass: what is said lies between the two readings.
+    gesagt = [int(t) for z in gehoert for t in re.findall(r"^Verbleibende Zeit: (\d+)\.$", z)]
+    if len(gesagt) != 1 or not int(nachher) <= gesagt[0] <= int(vorher):
+        raise Fehler(f"round {runde}: where am I: the time is not from {vorher} down to {nachher}: {gehoert}")
 
     # Left alone, the question times out: one warning, then the timeout line
     # and the new question, and not a word of the countdown besides.
