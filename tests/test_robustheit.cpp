@@ -4,6 +4,7 @@
 // than Qt's default field limit, buttons pressed under an open message box,
 // and a log written while its page is hidden.
 #include "FormFixture.h"
+#include "Formbild.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -60,15 +61,16 @@ private slots:
         QTest::addColumn<QString>("ergebnisfeld");
         QTest::addColumn<QString>("erwartet");
         QTest::newRow("Edit3 answer 28") << 0 << "Edit3" << Lang("28") << "" << "" << "";
-        const struct { int seite; std::vector<const char*> felder; const char* knopf; const char* ergebnis; const char* wert; } seiten[] = {
-            {1, {"Edit4", "Edit5", "Edit6"}, "Button3", "Edit8", "6"},
-            {2, {"Edit10", "Edit11", "Edit12"}, "Button4", "Edit13", "0,333"},
-            {3, {"Edit15", "Edit16"}, "Button5", "Edit18", "1,047"},
-            {4, {"Edit20", "Edit21"}, "Button6", "Edit23", "3,142"},
-        };
-        for (const auto& s : seiten)
-            for (const char* feld : s.felder)
-                QTest::newRow(feld) << s.seite << feld << Lang("1") << s.knopf << s.ergebnis << s.wert;
+        // With every input 1: which result each page shows, and its value.
+        const std::map<QString, std::pair<int, const char*>> ergebnis = {
+            {"Quader", {1, "6"}}, {"Pyramide", {0, "0,333"}}, {"Kegel", {0, "1,047"}}, {"Zylinder", {0, "3,142"}}};
+        for (const TSeitenBild& s : Seitenbilder()) {
+            if (!s.koerper) continue;
+            const auto& [nummer, wert] = ergebnis.at(s.titel);
+            for (const char* feld : s.koerper->eingaben)
+                QTest::newRow(feld) << Seitennummer(s.titel) << feld << Lang("1") << s.koerper->berechnung
+                                    << s.koerper->ergebnisse.at(nummer) << wert;
+        }
         QTest::newRow("Edit4 long exponent") << 1 << "Edit4" << "1" + QString(40000, '0') + "E-40000"
                                              << "Button3" << "Edit8" << "6";
     }

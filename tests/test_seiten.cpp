@@ -3,25 +3,7 @@
 // The four calculator pages through the real form, with "," and with "." as
 // the locale's separator.
 #include "FormFixture.h"
-
-namespace {
-
-struct Seite {
-    int index;
-    std::vector<const char*> eingaben;
-    std::vector<const char*> ergebnisse;
-    const char* berechnung;
-    const char* neu;
-};
-
-const std::map<QString, Seite> kSeiten = {
-    {"Quader", {1, {"Edit4", "Edit5", "Edit6"}, {"Edit7", "Edit8", "Edit9"}, "Button3", "Button7"}},
-    {"Pyramide", {2, {"Edit10", "Edit11", "Edit12"}, {"Edit13", "Edit14"}, "Button4", "Button8"}},
-    {"Kegel", {3, {"Edit15", "Edit16"}, {"Edit18", "Edit19"}, "Button5", "Button9"}},
-    {"Zylinder", {4, {"Edit20", "Edit21"}, {"Edit23", "Edit24"}, "Button6", "Button10"}},
-};
-
-} // namespace
+#include "Formbild.h"
 
 class SeitenTest : public QObject, TFormFixture {
     Q_OBJECT
@@ -100,8 +82,8 @@ private slots:
         QFETCH(QStringList, vorher);
         QFETCH(QStringList, ergebnisse);
         QFETCH(bool, meldung);
-        const Seite& s = kSeiten.at(seite);
-        Zeige(s.index);
+        const TKoerperBild& s = Koerperbild(seite);
+        Zeige(Seitennummer(seite));
         for (int i = 0; i < eingaben.size(); ++i) Tippe(s.eingaben[i], Lokal(eingaben[i]));
         for (int i = 0; i < vorher.size(); ++i) W<QLineEdit>(s.ergebnisse[i])->setText(vorher[i]);
         Klicke(s.berechnung);
@@ -137,13 +119,14 @@ private slots:
     void neu_data()
     {
         QTest::addColumn<QString>("seite");
-        for (const auto& [name, s] : kSeiten) QTest::newRow(name.toLatin1()) << name;
+        for (const TSeitenBild& s : Seitenbilder())
+            if (s.koerper) QTest::newRow(s.titel) << QString::fromUtf8(s.titel);
     }
     void neu()
     {
         QFETCH(QString, seite);
-        const Seite& s = kSeiten.at(seite);
-        Zeige(s.index);
+        const TKoerperBild& s = Koerperbild(seite);
+        Zeige(Seitennummer(seite));
         for (const char* f : s.eingaben) Tippe(f, "3");
         Klicke(s.berechnung);
         for (const char* f : s.ergebnisse) QVERIFY(!Text(f).isEmpty());

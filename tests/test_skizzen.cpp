@@ -4,6 +4,7 @@
 // exactly what their SVG drawings show when rendered at run time: pixel for
 // pixel at natural size and at twice the pixel density.
 #include "FormFixture.h"
+#include "Formbild.h"
 #include "TImage.h"
 
 #include <QIcon>
@@ -48,11 +49,13 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("svg");
         QTest::addColumn<qreal>("pixeldichte");
-        const char* skizzen[][2] = {{"Image1", "quader"}, {"Image2", "pyramide"}, {"Image3", "kegel"}, {"Image4", "zylinder"}};
-        for (const auto& s : skizzen)
+        for (const TSeitenBild& seite : Seitenbilder()) {
+            if (!seite.koerper) continue;
+            const TKoerperBild& k = *seite.koerper;
             for (qreal dichte : {1.0, 2.0})
-                QTest::addRow("%s at %gx", s[1], dichte)
-                    << QString::fromLatin1(s[0]) << QStringLiteral(SKIZZEN_ORDNER "/%1.svg").arg(QLatin1String(s[1])) << dichte;
+                QTest::addRow("%s at %gx", k.zeichnung, dichte)
+                    << QString::fromLatin1(k.skizze) << QStringLiteral(SKIZZEN_ORDNER "/%1.svg").arg(QLatin1String(k.zeichnung)) << dichte;
+        }
     }
     void sketchMatchesItsDrawing()
     {

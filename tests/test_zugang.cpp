@@ -6,6 +6,7 @@
 #include "Ansage.h"
 #include "Aussehen.h"
 #include "FormFixture.h"
+#include "Formbild.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -95,11 +96,11 @@ private slots:
         QTest::addColumn<int>("seite");
         QTest::addColumn<QStringList>("gang");
         const QStringList ende{"Button2", "qt_tabwidget_tabbar"};
-        QTest::newRow("Rechentrainer") << 0 << QStringList{"Memo1", "Edit1", "Edit2", "Edit3", "Button1", "RadioButton2", "Button11"} + ende;
-        QTest::newRow("Quader") << 1 << QStringList{"Button3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Button7"} + ende;
-        QTest::newRow("Pyramide") << 2 << QStringList{"Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "Button4", "Button8"} + ende;
-        QTest::newRow("Kegel") << 3 << QStringList{"Edit15", "Edit16", "Edit18", "Edit19", "Button5", "Button9"} + ende;
-        QTest::newRow("Zylinder") << 4 << QStringList{"Edit20", "Edit21", "Edit23", "Edit24", "Button6", "Button10"} + ende;
+        for (int i = 0; i < int(Seitenbilder().size()); ++i) {
+            QStringList gang;
+            for (const char* name : Tabstopps(Seitenbilder()[i])) gang << name;
+            QTest::newRow(Seitenbilder()[i].titel) << i << gang + ende;
+        }
     }
     void tabWalk()
     {
@@ -139,7 +140,11 @@ private slots:
         QTest::addColumn<int>("seite");
         for (const char* von : {"Memo1", "Edit3", "RadioButton2", "Button1"}) QTest::newRow(von) << von << 0;
         QTest::newRow("Edit9") << "Edit9" << 1;
-        QTest::newRow("Button10") << "Button10" << 4;
+        // And from each page's last Tab stop.
+        for (int i = 0; i < int(Seitenbilder().size()); ++i) {
+            const char* letzter = Tabstopps(Seitenbilder()[i]).back();
+            QTest::newRow(letzter) << letzter << i;
+        }
     }
     void ctrlTabChangesThePage()
     {
@@ -151,7 +156,7 @@ private slots:
         w->setFocus();
         const QString text = von == "Memo1" ? W<QPlainTextEdit>("Memo1")->toPlainText() : QString();
         QTest::keyClick(w, Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(notebook->currentIndex(), (seite + 1) % 5);
+        QCOMPARE(notebook->currentIndex(), (seite + 1) % notebook->count());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(notebook->currentIndex(), seite);
         if (von == "Memo1") QCOMPARE(W<QPlainTextEdit>("Memo1")->toPlainText(), text);
