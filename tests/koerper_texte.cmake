@@ -1,0 +1,52 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Kalkulon developers
+# The texts that describe the program name the solids it calculates as the
+# form shows them: the titles of its pages after the drill, in their order,
+# as "Quader, Pyramide, Kegel und Zylinder", and where they count the
+# calculators ("Vier Rechner"), their number.
+# Usage: cmake -DQUELLE=<source folder> -P koerper_texte.cmake
+set(texte
+    README.md
+    CMakeLists.txt # the Debian package's description
+    packaging/de.kalkulon.Kalkulon.desktop
+    packaging/de.kalkulon.Kalkulon.metainfo.xml.in
+    packaging/kalkulon.1
+    packaging/LIESMICH.txt)
+
+file(READ ${QUELLE}/resources/UKalkulon.ui form)
+string(REGEX MATCHALL "<attribute name=\"title\"><string>[^<]*</string>" titel "${form}")
+list(TRANSFORM titel REPLACE "^.*<string>([^<]*)</string>$" "\\1")
+list(POP_FRONT titel) # the drill
+list(LENGTH titel anzahl)
+if(anzahl LESS 2)
+    message(FATAL_ERROR "the form description shows ${anzahl} solid pages")
+endif()
+list(POP_BACK titel letzter)
+list(JOIN titel ", " liste)
+set(liste "${liste} und ${letzter}")
+set(zahlwoerter Null Ein Zwei Drei Vier Fünf Sechs Sieben Acht Neun)
+list(GET zahlwoerter ${anzahl} zahlwort)
+
+set(fehler "")
+foreach(datei ${texte})
+    file(READ ${QUELLE}/${datei} text)
+    # As read: without the man page's markup and the line breaks.
+    string(REGEX REPLACE "\n\\.B[RI]? " " " text "${text}")
+    string(REPLACE "\"" "" text "${text}")
+    string(REGEX REPLACE "[ \t\r\n]+" " " text "${text}")
+    string(REPLACE " ," "," text "${text}")
+    string(FIND "${text}" "${liste}" stelle)
+    if(stelle LESS 0)
+        string(APPEND fehler "\n  ${datei} does not say \"${liste}\"")
+    endif()
+    string(REGEX MATCHALL "(Ein|Zwei|Drei|Vier|Fünf|Sechs|Sieben|Acht|Neun) Rechner" zaehlungen "${text}")
+    foreach(zaehlung ${zaehlungen})
+        if(NOT zaehlung STREQUAL "${zahlwort} Rechner")
+            string(APPEND fehler "\n  ${datei} says \"${zaehlung}\" for ${anzahl} solids")
+        endif()
+    endforeach()
+endforeach()
+if(fehler)
+    message(FATAL_ERROR "The solids as the form shows them: ${liste}.${fehler}")
+endif()
+message(STATUS "${liste}: named in ${texte}")
