@@ -97,6 +97,7 @@ private slots:
         QVERIFY(w->inherits(ClassOf(c.art)));
         QCOMPARE(w->parentWidget(), platz.seite < 0 ? W("Panel1") : notebook->widget(platz.seite));
         QCOMPARE(w->pos(), QPoint(c.x, c.y));
+        QCOMPARE(w->font().family(), QString("MS Sans Serif"));
         QCOMPARE(w->font().pixelSize(), c.px);
         QCOMPARE(w->font().bold(), std::string(c.stil) == "bold");
         QCOMPARE(w->font().italic(), std::string(c.stil) == "italic");
