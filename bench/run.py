@@ -5,14 +5,18 @@
 reference measured in the same run, with its goal and whether it is met.
 
 Usage: run.py BUILD_DIR [--runs N] [--idle-seconds S] [--drill-pairs P] [--ticks T] [--before PROGRAM]
+              [--windows WINDOWS_BUILD_DIR [--wine-runs N]]
 
 Start-up is measured from outside for every program alike (bench/x11_first_frame):
 the first frame is the first drawing into the program's window that shows more
 than a plain fill; each ratio is the median of the ratios within each round,
 with the interquartile range in brackets. --before adds another build of
-Kalkulon to the same rounds, for before-and-after figures.
+Kalkulon to the same rounds, for before-and-after figures. --windows adds the
+sizes of the Windows files and the start-up under Wine, each against a bare Qt
+window built with the same Windows Qt.
 """
 import argparse
+import glob
 import json
 import os
 import shutil
@@ -20,7 +24,9 @@ import signal
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
+import zipfile
 
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -150,6 +156,58 @@ def idle_cpu(build, env, seconds):
             p.wait()
 
 
+def mib(path):
+    return os.path.getsize(path) / 2**20
+
+
+def windows_sizes(windows, scratch):
+    """Sizes of what a school installs, beside the bare Qt window built with
+    the same Windows Qt: stripped, and zipped as the portable zip is."""
+    bare = os.path.join(scratch, "minimal_window.exe")
+    subprocess.run(["x86_64-w64-mingw32-strip", "-o", bare, f"{windows}/minimal_window.exe"], check=True)
+    bare_zip = os.path.join(scratch, "minimal_window.zip")
+    with zipfile.ZipFile(bare_zip, "w", zipfile.ZIP_DEFLATED) as z:
+        z.write(bare, "minimal_window.exe")
+    exe = f"{windows}/verteilung/kalkulon.exe"
+    msi, = glob.glob(f"{windows}/kalkulon-*.msi")
+    portable, = glob.glob(f"{windows}/kalkulon-*-portable.zip")
+    rows = []
+    for figure, path, reference, goal in (("Windows: kalkulon.exe, stripped", exe, bare, 16),
+                                          ("Windows: MSI vs bare window zipped", msi, bare_zip, 8),
+                                          ("Windows: portable zip vs bare window zipped", portable, bare_zip, None)):
+        rows.append((figure, f"{mib(path):.2f} MiB", f"{mib(reference):.2f} MiB", mib(path) / mib(reference),
+                     "(tracked)" if goal is None else f"<= {goal} MiB", None if goal is None else mib(path) <= goal))
+    return rows
+
+
+def wine_start_up(build, windows, env, runs, scratch):
+    """First frame of kalkulon.exe against the bare Qt window of the same
+    Windows Qt under Wine, in interleaved rounds, each in a prefix of its own
+    whose wineserver runs throughout: what a start costs on a running system."""
+    wine = shutil.which("wine64") or "/usr/lib/wine/wine64"
+    wineserver = shutil.which("wineserver") or "/usr/lib/wine/wineserver64"
+    env = dict(env, WINEPREFIX=os.path.join(scratch, "wine"), WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+    programs = {"Kalkulon": f"{windows}/kalkulon.exe", "bare Qt window": f"{windows}/minimal_window.exe"}
+    figures = {name: [] for name in programs}
+    os.makedirs(env["WINEPREFIX"])
+    subprocess.run([wineserver, "-p"], env=env, check=True)
+    try:
+        subprocess.run([wine, "wineboot", "-i"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       check=True)
+        for i in range(runs + 1):  # the first round warms the file cache and is not counted
+            print(f"  Wine round {i} of {runs}", file=sys.stderr)
+            for name, exe in programs.items():
+                frame = start_up(build, [wine, exe], env)[0]
+                if i > 0:
+                    figures[name].append(frame)
+    finally:
+        subprocess.run([wineserver, "-k"], env=env, check=False)
+        subprocess.run([wineserver, "-w"], env=env, check=False)
+    median, text = pair_ratios(figures["Kalkulon"], figures["bare Qt window"])
+    return [("Windows: first frame under Wine vs bare Qt window", f"{statistics.median(figures['Kalkulon']):.1f} ms",
+             f"{statistics.median(figures['bare Qt window']):.1f} ms", text, "ratio <= 1.15", median <= 1.15)]
+
+
 def long_drill(build, pairs):
     out = subprocess.run([f"{build}/bench/long_drill", str(pairs)], capture_output=True, text=True, check=True,
                          env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).stdout
@@ -175,8 +233,11 @@ def main():
     parser.add_argument("--drill-pairs", type=int, default=100000)
     parser.add_argument("--ticks", type=int, default=30)
     parser.add_argument("--before", help="another build of the kalkulon program, measured in the same rounds")
+    parser.add_argument("--windows", help="the Windows build (build/windows): its files' sizes, its start-up under Wine")
+    parser.add_argument("--wine-runs", type=int, default=15)
     args = parser.parse_args()
     build = os.path.abspath(args.build)
+    scratch = tempfile.mkdtemp(prefix="kalkulon-bench-")
 
     rows = []  # (figure, value, reference, ratio text, goal, met)
     xvfb, display = start_xvfb()
@@ -200,8 +261,14 @@ def main():
         cpu_own, cpu_ref, shot = idle_cpu(build, env, args.idle_seconds)
         rows.append((f"idle CPU over {args.idle_seconds:.0f} s, drill running", f"{cpu_own:.3f} %",
                      f"{cpu_ref:.3f} %", None, "< 0.2 % of a core", cpu_own < 0.2))
+
+        if args.windows:
+            print(f"Windows: sizes, start-up in {args.wine_runs} rounds under Wine ...", file=sys.stderr)
+            rows += windows_sizes(args.windows, scratch)
+            rows += wine_start_up(build, args.windows, env, args.wine_runs, scratch)
     finally:
         stop_xvfb(xvfb)
+        shutil.rmtree(scratch, ignore_errors=True)
 
     print(f"long drill: {args.drill_pairs} answers and {args.drill_pairs} timeouts ...", file=sys.stderr)
     drill = long_drill(build, args.drill_pairs)

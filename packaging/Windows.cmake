@@ -6,6 +6,7 @@
 # LIESMICH.txt). Both hold the stripped program.
 find_program(KALKULON_WIXL wixl REQUIRED)
 set(verteilung ${CMAKE_BINARY_DIR}/verteilung)
+set(KALKULON_VERTEILUNG ${verteilung}) # the files as shipped, for the tests
 set(verteilt_exe ${verteilung}/kalkulon.exe)
 add_custom_command(OUTPUT ${verteilt_exe}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${verteilung}
@@ -25,14 +26,16 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/packaging/LIESMICH.txt)
 
 # kalkulon_msi(FILE VERSION): the package for VERSION (the tests build a
-# newer one to upgrade to). wixl takes the files from the folder of the
-# description.
+# newer one to upgrade to). wixl takes the files from the folder it runs in:
+# the one with the files as shipped, not the build folder with the
+# unstripped program.
 configure_file(${PROJECT_SOURCE_DIR}/packaging/kalkulon.wxs ${verteilung}/kalkulon.wxs COPYONLY)
 function(kalkulon_msi datei version)
     add_custom_command(OUTPUT ${datei}
         COMMAND ${CMAKE_COMMAND} -E copy ${KALKULON_ICO} ${verteilung}/kalkulon.ico
         COMMAND ${KALKULON_WIXL} -a x64 -o ${datei} -D Version=${version} -D Homepage=${KALKULON_HOMEPAGE}
                 ${verteilung}/kalkulon.wxs
+        WORKING_DIRECTORY ${verteilung}
         DEPENDS ${verteilt_exe} ${KALKULON_ICO} ${verteilung}/kalkulon.wxs VERBATIM)
 endfunction()
 set(KALKULON_HOMEPAGE "https://kalkulon.example.org" CACHE STRING "Home page named in the package")

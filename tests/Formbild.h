@@ -13,13 +13,14 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <stdexcept>
 #include <vector>
 
 struct TBildElement {
     const char* name;
     const char* art; // edit, label, memo, button, radio, image
-    int x, y, w, h;  // a label's size is its text's: w and h are not binding
+    int x, y, w, h;  // a label's size is its text's: w and h are not checked (0 where not given)
     const char* text;
     int px;          // the font's pixel size
     const char* stil; // bold, italic, checked, navy, green, red
@@ -43,6 +44,49 @@ struct TSeitenBild {
     std::vector<const char*> fokuskette;
     std::optional<TKoerperBild> koerper; // a solid page
 };
+
+// A solid page as the form lays out each of them, in 16 px type: the
+// inputs in a column on the left under "Eingaben:", the results on the
+// right under "Ergebnisse:", each a caption with its field below it, 88 px
+// apart; the sketch under its italic "Skizze:" between them; "Berechnung"
+// and "Neu" at the bottom. The focus chain runs through the inputs, the
+// results and the two buttons unless another is given.
+struct TZeile {
+    const char* beschriftung;
+    const char* text;
+    const char* feld;
+};
+inline TSeitenBild Koerperseite(const char* titel, std::pair<const char*, const char*> koepfe,
+                                const std::vector<TZeile>& eingaben, const std::vector<TZeile>& ergebnisse,
+                                std::pair<const char*, int> skizzenkopf, const TBildElement& skizze,
+                                const char* zeichnung, QSize natuerlich,
+                                std::pair<const char*, const char*> knoepfe,
+                                std::vector<const char*> fokuskette = {})
+{
+    TKoerperBild koerper{{}, {}, knoepfe.first, knoepfe.second, skizze.name, zeichnung, natuerlich};
+    std::vector<TBildElement> e;
+    const auto spalte = [&](const char* kopf, const char* kopftext, int x, int breite,
+                            const std::vector<TZeile>& zeilen, std::vector<const char*>& felder) {
+        e.push_back({kopf, "label", x - 16, 48, 0, 0, kopftext, 16, "bold"});
+        for (int i = 0; i < int(zeilen.size()); ++i) {
+            e.push_back({zeilen[i].beschriftung, "label", x, 104 + 88 * i, 0, 0, zeilen[i].text, 16, ""});
+            e.push_back({zeilen[i].feld, "edit", x, 136 + 88 * i, breite, 28, "", 16, ""});
+            felder.push_back(zeilen[i].feld);
+        }
+    };
+    spalte(koepfe.first, "Eingaben:", 56, 113, eingaben, koerper.eingaben);
+    spalte(koepfe.second, "Ergebnisse:", 464, 129, ergebnisse, koerper.ergebnisse);
+    e.push_back({skizzenkopf.first, "label", skizzenkopf.second, 104, 0, 0, "Skizze:", 16, "italic"});
+    e.push_back(skizze);
+    e.push_back({knoepfe.first, "button", 232, 368, 185, 41, "Berechnung", 16, ""});
+    e.push_back({knoepfe.second, "button", 552, 368, 81, 41, "Neu", 16, ""});
+    if (fokuskette.empty()) {
+        fokuskette = koerper.eingaben;
+        fokuskette.insert(fokuskette.end(), koerper.ergebnisse.begin(), koerper.ergebnisse.end());
+        fokuskette.insert(fokuskette.end(), {knoepfe.first, knoepfe.second});
+    }
+    return {titel, e, fokuskette, koerper};
+}
 
 inline const std::vector<TSeitenBild>& Seitenbilder()
 {
@@ -75,92 +119,28 @@ inline const std::vector<TSeitenBild>& Seitenbilder()
          },
          {"Memo1", "Edit1", "Edit2", "Edit3", "Button1", "RadioButton1", "RadioButton2", "RadioButton3", "Button11"},
          std::nullopt},
-        {"Quader",
-         {
-             {"Label15", "label", 40, 48, 82, 20, "Eingaben:", 16, "bold"},
-             {"Label16", "label", 56, 104, 52, 20, "Länge l", 16, ""},
-             {"Label17", "label", 56, 192, 55, 20, "Breite b", 16, ""},
-             {"Label18", "label", 56, 280, 52, 20, "Höhe h", 16, ""},
-             {"Edit4", "edit", 56, 136, 113, 28, "", 16, ""},
-             {"Edit5", "edit", 56, 224, 113, 28, "", 16, ""},
-             {"Edit6", "edit", 56, 312, 113, 28, "", 16, ""},
-             {"Label19", "label", 448, 48, 96, 20, "Ergebnisse:", 16, "bold"},
-             {"Label20", "label", 464, 104, 78, 20, "Volumen V", 16, ""},
-             {"Label21", "label", 464, 192, 94, 20, "Oberfläche O", 16, ""},
-             {"Label22", "label", 464, 280, 125, 20, "Raumdiagonale e", 16, ""},
-             {"Edit7", "edit", 464, 136, 129, 28, "", 16, ""},
-             {"Edit8", "edit", 464, 224, 129, 28, "", 16, ""},
-             {"Edit9", "edit", 464, 312, 129, 28, "", 16, ""},
-             {"Label23", "label", 200, 104, 60, 20, "Skizze:", 16, "italic"},
-             {"Image1", "image", 208, 136, 225, 137, "", 16, ""},
-             {"Button3", "button", 232, 368, 185, 41, "Berechnung", 16, ""},
-             {"Button7", "button", 552, 368, 81, 41, "Neu", 16, ""},
-         },
-         {"Button3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Button7"},
-         TKoerperBild{{"Edit4", "Edit5", "Edit6"}, {"Edit7", "Edit8", "Edit9"}, "Button3", "Button7",
-                      "Image1", "quader", {228, 144}}},
-        {"Pyramide",
-         {
-             {"Label24", "label", 40, 48, 82, 20, "Eingaben:", 16, "bold"},
-             {"Label25", "label", 56, 104, 52, 20, "Länge l", 16, ""},
-             {"Label26", "label", 56, 192, 55, 20, "Breite b", 16, ""},
-             {"Label27", "label", 56, 280, 52, 20, "Höhe h", 16, ""},
-             {"Edit10", "edit", 56, 136, 113, 28, "", 16, ""},
-             {"Edit11", "edit", 56, 224, 113, 28, "", 16, ""},
-             {"Edit12", "edit", 56, 312, 113, 28, "", 16, ""},
-             {"Label29", "label", 448, 48, 96, 20, "Ergebnisse:", 16, "bold"},
-             {"Label30", "label", 464, 104, 78, 20, "Volumen V", 16, ""},
-             {"Label31", "label", 464, 192, 94, 20, "Oberfläche O", 16, ""},
-             {"Edit13", "edit", 464, 136, 129, 28, "", 16, ""},
-             {"Edit14", "edit", 464, 224, 129, 28, "", 16, ""},
-             {"Label28", "label", 192, 104, 60, 20, "Skizze:", 16, "italic"},
-             {"Image2", "image", 192, 136, 249, 169, "", 16, ""},
-             {"Button4", "button", 232, 368, 185, 41, "Berechnung", 16, ""},
-             {"Button8", "button", 552, 368, 81, 41, "Neu", 16, ""},
-         },
-         {"Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "Button4", "Button8"},
-         TKoerperBild{{"Edit10", "Edit11", "Edit12"}, {"Edit13", "Edit14"}, "Button4", "Button8",
-                      "Image2", "pyramide", {253, 173}}},
-        {"Kegel",
-         {
-             {"Label32", "label", 40, 48, 82, 20, "Eingaben:", 16, "bold"},
-             {"Label33", "label", 56, 104, 59, 20, "Radius r", 16, ""},
-             {"Label34", "label", 56, 192, 52, 20, "Höhe h", 16, ""},
-             {"Edit15", "edit", 56, 136, 113, 28, "", 16, ""},
-             {"Edit16", "edit", 56, 224, 113, 28, "", 16, ""},
-             {"Label36", "label", 448, 48, 96, 20, "Ergebnisse:", 16, "bold"},
-             {"Label37", "label", 464, 104, 78, 20, "Volumen V", 16, ""},
-             {"Label38", "label", 464, 192, 94, 20, "Oberfläche O", 16, ""},
-             {"Edit18", "edit", 464, 136, 129, 28, "", 16, ""},
-             {"Edit19", "edit", 464, 224, 129, 28, "", 16, ""},
-             {"Label39", "label", 256, 104, 60, 20, "Skizze:", 16, "italic"},
-             {"Image3", "image", 256, 136, 137, 161, "", 16, ""},
-             {"Button5", "button", 232, 368, 185, 41, "Berechnung", 16, ""},
-             {"Button9", "button", 552, 368, 81, 41, "Neu", 16, ""},
-         },
-         {"Edit15", "Edit16", "Edit18", "Edit19", "Button5", "Button9"},
-         TKoerperBild{{"Edit15", "Edit16"}, {"Edit18", "Edit19"}, "Button5", "Button9",
-                      "Image3", "kegel", {140, 160}}},
-        {"Zylinder",
-         {
-             {"Label40", "label", 40, 48, 82, 20, "Eingaben:", 16, "bold"},
-             {"Label41", "label", 56, 104, 59, 20, "Radius r", 16, ""},
-             {"Label42", "label", 56, 192, 52, 20, "Höhe h", 16, ""},
-             {"Edit20", "edit", 56, 136, 113, 28, "", 16, ""},
-             {"Edit21", "edit", 56, 224, 113, 28, "", 16, ""},
-             {"Label45", "label", 448, 48, 96, 20, "Ergebnisse:", 16, "bold"},
-             {"Label46", "label", 464, 104, 78, 20, "Volumen V", 16, ""},
-             {"Label47", "label", 464, 192, 94, 20, "Oberfläche O", 16, ""},
-             {"Edit23", "edit", 464, 136, 129, 28, "", 16, ""},
-             {"Edit24", "edit", 464, 224, 129, 28, "", 16, ""},
-             {"Label44", "label", 240, 104, 60, 20, "Skizze:", 16, "italic"},
-             {"Image4", "image", 240, 136, 153, 161, "", 16, ""},
-             {"Button6", "button", 232, 368, 185, 41, "Berechnung", 16, ""},
-             {"Button10", "button", 552, 368, 81, 41, "Neu", 16, ""},
-         },
-         {"Edit20", "Edit21", "Edit23", "Edit24", "Button6", "Button10"},
-         TKoerperBild{{"Edit20", "Edit21"}, {"Edit23", "Edit24"}, "Button6", "Button10",
-                      "Image4", "zylinder", {161, 165}}},
+        Koerperseite("Quader", {"Label15", "Label19"},
+                     {{"Label16", "Länge l", "Edit4"}, {"Label17", "Breite b", "Edit5"}, {"Label18", "Höhe h", "Edit6"}},
+                     {{"Label20", "Volumen V", "Edit7"}, {"Label21", "Oberfläche O", "Edit8"},
+                      {"Label22", "Raumdiagonale e", "Edit9"}},
+                     {"Label23", 200}, {"Image1", "image", 208, 136, 225, 137, "", 16, ""}, "quader", {228, 144},
+                     {"Button3", "Button7"},
+                     {"Button3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Button7"}),
+        Koerperseite("Pyramide", {"Label24", "Label29"},
+                     {{"Label25", "Länge l", "Edit10"}, {"Label26", "Breite b", "Edit11"}, {"Label27", "Höhe h", "Edit12"}},
+                     {{"Label30", "Volumen V", "Edit13"}, {"Label31", "Oberfläche O", "Edit14"}},
+                     {"Label28", 192}, {"Image2", "image", 192, 136, 249, 169, "", 16, ""}, "pyramide", {253, 173},
+                     {"Button4", "Button8"}),
+        Koerperseite("Kegel", {"Label32", "Label36"},
+                     {{"Label33", "Radius r", "Edit15"}, {"Label34", "Höhe h", "Edit16"}},
+                     {{"Label37", "Volumen V", "Edit18"}, {"Label38", "Oberfläche O", "Edit19"}},
+                     {"Label39", 256}, {"Image3", "image", 256, 136, 137, 161, "", 16, ""}, "kegel", {140, 160},
+                     {"Button5", "Button9"}),
+        Koerperseite("Zylinder", {"Label40", "Label45"},
+                     {{"Label41", "Radius r", "Edit20"}, {"Label42", "Höhe h", "Edit21"}},
+                     {{"Label46", "Volumen V", "Edit23"}, {"Label47", "Oberfläche O", "Edit24"}},
+                     {"Label44", 240}, {"Image4", "image", 240, 136, 153, 161, "", 16, ""}, "zylinder", {161, 165},
+                     {"Button6", "Button10"}),
     };
     return seiten;
 }

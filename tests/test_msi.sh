@@ -8,9 +8,11 @@
 # ends with Alt+F4; the same package once more, then a newer one over it,
 # leave one entry of the newer version; a silent uninstall leaves no file,
 # shortcut or registry key. Everything started here is ended here.
-# Usage: test_msi.sh PACKAGE.msi NEWER.msi NEWER_VERSION
+# The files installed are the files shipped (SHIPPED_FOLDER: the stripped
+# program, the Windows texts), byte for byte.
+# Usage: test_msi.sh PACKAGE.msi NEWER.msi NEWER_VERSION SHIPPED_FOLDER
 set -euo pipefail
-PAKET="$1" NEUER="$2" NEUE_VERSION="$3"
+PAKET="$1" NEUER="$2" NEUE_VERSION="$3" VERTEILT="$4"
 source "$(dirname "${BASH_SOURCE[0]}")/wine_fenster.sh"
 windows_pfad() { echo "Z:${1//\//\\}"; }
 msiexec() { "$WINE" msiexec "$@" </dev/null >/dev/null 2>&1; }
@@ -34,6 +36,8 @@ verknuepfung() {
 msiexec /i "$(windows_pfad "$PAKET")" /qn || fehler "silent install: exit status $?"
 for datei in kalkulon.exe LICENSE.txt LIESMICH.txt; do
     [ -f "$PROGRAMM/$datei" ] || fehler "no $datei in Program Files\\Kalkulon"
+    cmp -s "$PROGRAMM/$datei" "$VERTEILT/$datei" ||
+        fehler "$datei in Program Files is not the one shipped ($(stat -c %s "$PROGRAMM/$datei") bytes, shipped $(stat -c %s "$VERTEILT/$datei"))"
 done
 [ -n "$(verknuepfung)" ] || fehler "no Start-menu entry Kalkulon"
 eintrag="$(eintraege)"

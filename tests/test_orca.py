@@ -122,6 +122,10 @@ class Fenster:
         return {o.name for o in pyatspi.findAllDescendants(self.anwendung, lambda o: o.getRole() in ROLLEN
                 and o.getState().contains(pyatspi.STATE_FOCUSABLE) and o.getState().contains(pyatspi.STATE_SHOWING))}
 
+    def seiten(self):
+        """The titles of the notebook's pages, in their order."""
+        return [o.name for o in pyatspi.findAllDescendants(self.anwendung, lambda o: o.getRole() == pyatspi.ROLE_PAGE_TAB)]
+
     def aufgabe(self):
         return gesprochen(f"{self.text('Erste Zahl')} {self.label('Rechenzeichen')} {self.text('Zweite Zahl')}")
 
@@ -284,7 +288,10 @@ def main():
         erwarte(ohr.hoere(lambda neu: len(neu) >= 2), "Kalkulon. Zylinder Seitenreiter-Liste.", "start")
         fenster = Fenster(app.pid)
 
-        for seite in ("Rechentrainer", "Quader", "Pyramide", "Kegel", "Zylinder"):
+        seiten = fenster.seiten()
+        if len(seiten) < 2 or seiten[0] != "Rechentrainer":
+            raise Fehler(f"the pages are {seiten}")
+        for seite in seiten:
             if seite != "Rechentrainer":
                 zur_reiterleiste(ohr)
             ohr.drueck("ctrl+Tab", bis=lambda neu, seite=seite: any(seite in z for z in neu))
