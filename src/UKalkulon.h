@@ -165,7 +165,7 @@ private:
     bool FHandlerLaeuft = false;             // a handler is running, for its whole extent
     QRadioButton* FSchwierigkeit = nullptr;  // the difficulty checked by the pupil
     QList<QWidget*> FUngemessen;             // pages whose labels are not sized yet
-    const std::vector<TKoerperSeite> FKoerperSeiten; // "Quader", "Pyramide", "Kegel", "Zylinder"
+    const std::vector<TKoerperSeite> FKoerperSeiten;   // in the order of the pages
     const std::vector<TSchwierigkeit> FSchwierigkeiten; // "Leicht", "Mittel", "Schwer"
 };
 

@@ -61,12 +61,13 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         auto* seiten = W<QTabWidget>("TabbedNotebook1");
+        const int anfang = seiten->currentIndex();
         for (int i = 0; i < seiten->count(); ++i) {
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), Qt::Key_Tab,
                             Qt::ControlModifier);
             QTest::qWait(20);
         }
-        QCOMPARE(seiten->currentIndex(), 4); // all five seen, back at "Zylinder"
+        QCOMPARE(seiten->currentIndex(), anfang); // every page seen, back at the first one shown
         QCOMPARE(wache.gefunden, QStringList());
     }
 
