@@ -16,7 +16,6 @@ sizes of the Windows files and the start-up under Wine, each against a bare Qt
 window built with the same Windows Qt.
 """
 import argparse
-import glob
 import json
 import os
 import shutil
@@ -169,8 +168,9 @@ def windows_sizes(windows, scratch):
     with zipfile.ZipFile(bare_zip, "w", zipfile.ZIP_DEFLATED) as z:
         z.write(bare, "minimal_window.exe")
     exe = f"{windows}/verteilung/kalkulon.exe"
-    msi, = glob.glob(f"{windows}/kalkulon-*.msi")
-    portable, = glob.glob(f"{windows}/kalkulon-*-portable.zip")
+    with open(f"{windows}/CMakeCache.txt") as cache:  # the files of this version, not of earlier builds
+        version = next(line.split("=", 1)[1].strip() for line in cache if line.startswith("CMAKE_PROJECT_VERSION:"))
+    msi, portable = f"{windows}/kalkulon-{version}.msi", f"{windows}/kalkulon-{version}-portable.zip"
     rows = []
     for figure, path, reference, goal in (("Windows: kalkulon.exe, stripped", exe, bare, 16),
                                           ("Windows: MSI vs bare window zipped", msi, bare_zip, 8),
