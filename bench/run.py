@@ -234,7 +234,7 @@ def main():
     parser.add_argument("--ticks", type=int, default=30)
     parser.add_argument("--before", help="another build of the kalkulon program, measured in the same rounds")
     parser.add_argument("--windows", help="the Windows build (build/windows): its files' sizes, its start-up under Wine")
-    parser.add_argument("--wine-runs", type=int, default=15)
+    parser.add_argument("--wine-runs", type=int, default=25)
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     scratch = tempfile.mkdtemp(prefix="kalkulon-bench-")
