@@ -182,27 +182,23 @@ def windows_sizes(windows, scratch):
 
 def wine_start_up(build, windows, env, runs, scratch):
     """First frame of kalkulon.exe against the bare Qt window of the same
-    Windows Qt under Wine, in interleaved rounds, each in a prefix of its own
-    whose wineserver runs throughout: what a start costs on a running system."""
-    wine = shutil.which("wine64") or "/usr/lib/wine/wine64"
-    wineserver = shutil.which("wineserver") or "/usr/lib/wine/wineserver64"
-    env = dict(env, WINEPREFIX=os.path.join(scratch, "wine"), WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+    Windows Qt under Wine, in interleaved rounds, in a prefix of the
+    benchmark's own whose wineserver runs throughout: what a start costs on a
+    running system."""
+    wine = ["bash", f"{ROOT}/cmake/wine-run.sh"]  # as the tests run Windows programs
+    env = dict(env, WINEPREFIX=os.path.join(scratch, "wine"))
     programs = {"Kalkulon": f"{windows}/kalkulon.exe", "bare Qt window": f"{windows}/minimal_window.exe"}
     figures = {name: [] for name in programs}
-    os.makedirs(env["WINEPREFIX"])
-    subprocess.run([wineserver, "-p"], env=env, check=True)
     try:
-        subprocess.run([wine, "wineboot", "-i"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                       check=True)
+        subprocess.run(wine + ["--start"], env=env, check=True)
         for i in range(runs + 1):  # the first round warms the file cache and is not counted
             print(f"  Wine round {i} of {runs}", file=sys.stderr)
             for name, exe in programs.items():
-                frame = start_up(build, [wine, exe], env)[0]
+                frame = start_up(build, wine + [exe], env)[0]
                 if i > 0:
                     figures[name].append(frame)
     finally:
-        subprocess.run([wineserver, "-k"], env=env, check=False)
-        subprocess.run([wineserver, "-w"], env=env, check=False)
+        subprocess.run(wine + ["--stop"], env=env, check=False)
     median, text = pair_ratios(figures["Kalkulon"], figures["bare Qt window"])
     return [("Windows: first frame under Wine vs bare Qt window", f"{statistics.median(figures['Kalkulon']):.1f} ms",
              f"{statistics.median(figures['bare Qt window']):.1f} ms", text, "ratio <= 1.15", median <= 1.15)]

@@ -30,13 +30,16 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
 # the one with the files as shipped, not the build folder with the
 # unstripped program.
 configure_file(${PROJECT_SOURCE_DIR}/packaging/kalkulon.wxs ${verteilung}/kalkulon.wxs COPYONLY)
+# The icon beside them once, for both packages (the two are built side by side).
+add_custom_command(OUTPUT ${verteilung}/kalkulon.ico
+    COMMAND ${CMAKE_COMMAND} -E copy ${KALKULON_ICO} ${verteilung}/kalkulon.ico
+    DEPENDS ${KALKULON_ICO} VERBATIM)
 function(kalkulon_msi datei version)
     add_custom_command(OUTPUT ${datei}
-        COMMAND ${CMAKE_COMMAND} -E copy ${KALKULON_ICO} ${verteilung}/kalkulon.ico
         COMMAND ${KALKULON_WIXL} -a x64 -o ${datei} -D Version=${version} -D Homepage=${KALKULON_HOMEPAGE}
                 ${verteilung}/kalkulon.wxs
         WORKING_DIRECTORY ${verteilung}
-        DEPENDS ${verteilt_exe} ${KALKULON_ICO} ${verteilung}/kalkulon.wxs VERBATIM)
+        DEPENDS ${verteilt_exe} ${verteilung}/kalkulon.ico ${verteilung}/kalkulon.wxs VERBATIM)
 endfunction()
 set(KALKULON_HOMEPAGE "https://kalkulon.example.org" CACHE STRING "Home page named in the package")
 set(KALKULON_MSI ${CMAKE_BINARY_DIR}/kalkulon-${PROJECT_VERSION}.msi)

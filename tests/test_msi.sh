@@ -15,9 +15,9 @@ set -euo pipefail
 PAKET="$1" NEUER="$2" NEUE_VERSION="$3" VERTEILT="$4"
 source "$(dirname "${BASH_SOURCE[0]}")/wine_fenster.sh"
 windows_pfad() { echo "Z:${1//\//\\}"; }
-msiexec() { "$WINE" msiexec "$@" </dev/null >/dev/null 2>&1; }
+msiexec() { "${WINE[@]}" msiexec "$@" </dev/null >/dev/null 2>&1; }
 eintraege() { # the uninstall entries named Kalkulon, as "version|publisher|icon"
-    "$WINE" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r' |
+    "${WINE[@]}" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r' |
         awk '/^HKEY/ { if (name == "Kalkulon") print version "|" publisher "|" icon; name = version = publisher = icon = "" }
              $1 == "DisplayName" { sub(/^ *DisplayName +REG_SZ +/, ""); name = $0 }
              $1 == "DisplayVersion" { version = $3 }
@@ -46,7 +46,7 @@ version="$(basename "$PAKET" .msi)"; version="${version#kalkulon-}"
     fehler "uninstall entry: '$eintrag'"
 echo "PASS: installed silently: files, Start-menu entry, uninstall entry $eintrag"
 
-"$WINE" "C:\\Program Files\\Kalkulon\\kalkulon.exe" </dev/null >/dev/null 2>&1 &
+"${WINE[@]}" "C:\\Program Files\\Kalkulon\\kalkulon.exe" </dev/null >/dev/null 2>&1 &
 APP_PID=$!
 fenster="$(timeout 60 xdotool search --sync --onlyvisible --name '^Kalkulon$' | head -1)" || true
 [ -n "$fenster" ] || fehler "the installed program shows no window"
@@ -67,5 +67,5 @@ msiexec /x "$(windows_pfad "$NEUER")" /qn || fehler "silent uninstall: exit stat
 [ ! -e "$PROGRAMM" ] || fehler "left behind: $(ls -A "$PROGRAMM")"
 [ -z "$(verknuepfung)" ] || fehler "the Start-menu entry is left behind: $(verknuepfung)"
 [ -z "$(eintraege)" ] || fehler "the uninstall entry is left behind"
-"$WINE" reg query 'HKLM\Software\Kalkulon' </dev/null >/dev/null 2>&1 && fehler "HKLM\\Software\\Kalkulon is left behind"
+"${WINE[@]}" reg query 'HKLM\Software\Kalkulon' </dev/null >/dev/null 2>&1 && fehler "HKLM\\Software\\Kalkulon is left behind"
 echo "PASS: uninstalled silently, nothing left"

@@ -10,7 +10,7 @@
 set -euo pipefail
 PROGRAMM="$1" BILD="$2"
 source "$(dirname "${BASH_SOURCE[0]}")/wine_fenster.sh"
-"$WINE" "$PROGRAMM" </dev/null >/dev/null 2>&1 &
+"${WINE[@]}" "$PROGRAMM" </dev/null >/dev/null 2>&1 &
 APP_PID=$!
 fenster="$(timeout 60 xdotool search --sync --onlyvisible --name '^Kalkulon$' | head -1)" || true
 [ -n "$fenster" ] || fehler "no window titled Kalkulon"

@@ -2,17 +2,16 @@
 # Copyright 2026 The Kalkulon developers
 # For the tests of the Windows program in real windows: a fresh Wine prefix
 # of their own, a private Xvfb, and the program they start as APP_PID; all of
-# it ended, and the prefix removed, when the test ends. Sets WINEPREFIX,
-# WINE and WINESERVER; fehler MESSAGE ends the test as failed.
+# it ended, and the prefix removed, when the test ends. Sets WINEPREFIX and
+# WINE, the command that runs a Windows program there (cmake/wine-run.sh);
+# fehler MESSAGE ends the test as failed.
 ORDNER="$(mktemp -d)"
-export WINEPREFIX="$ORDNER/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-WINE="$(command -v wine64 || echo /usr/lib/wine/wine64)"
-WINESERVER="$(command -v wineserver || echo /usr/lib/wine/wineserver64)"
+export WINEPREFIX="$ORDNER/wine"
+WINE=(bash "$(dirname "${BASH_SOURCE[0]}")/../cmake/wine-run.sh")
 XVFB_PID="" APP_PID=""
 aufraeumen() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-    "$WINESERVER" -k 2>/dev/null || true
-    "$WINESERVER" -w 2>/dev/null || true
+    "${WINE[@]}" --stop
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
     wait 2>/dev/null || true
     rm -rf "$ORDNER"
@@ -22,7 +21,7 @@ fehler() { echo "FAIL: $*"; exit 1; }
 
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
 start_xvfb
-"$WINE" wineboot -i </dev/null >/dev/null 2>&1
+"${WINE[@]}" --start
 
 # warte_auf_ende WHAT: waits up to 10 s for APP_PID to end with status 0.
 warte_auf_ende() {
