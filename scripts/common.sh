@@ -28,3 +28,85 @@ install_packages() {
         exit 1
     fi
 }
+
+# machine_apt_sources TYPE FOLDER [LIST PARTS]: writes the machine's own apt
+# sources into FOLDER as sources.list (the one-line entries) and
+# sources.list.d/*.sources (the deb822 ones), every entry of type deb or
+# deb-src turned into TYPE, with its URIs, suites, components and options
+# (keyrings among them) as they are. So a school's mirror or proxy is used,
+# and what apt-get install reaches is reached. LIST and PARTS default to apt's
+# own (Dir::Etc::sourcelist and Dir::Etc::sourceparts); as apt does, only
+# *.list and *.sources files in PARTS count, and deb822 entries with
+# "Enabled: no" are left out. An entry given as both deb and deb-src is
+# written once.
+machine_apt_sources() {
+    local type="$1" out="$2" list="${3:-}" parts="${4:-}" file
+    if [ -z "$list" ]; then
+        local LIST PARTS
+        eval "$(apt-config shell LIST Dir::Etc::sourcelist/f PARTS Dir::Etc::sourceparts/d)"
+        list="$LIST" parts="$PARTS"
+    fi
+    rm -rf "$out"
+    mkdir -p "$out/sources.list.d"
+    {
+        [ -f "$list" ] && cat "$list"
+        for file in "$parts"/*.list; do [ -f "$file" ] && cat "$file"; done
+        true
+    } | awk -v type="$type" '
+        { sub(/#.*/, "") }
+        $1 == "deb" || $1 == "deb-src" { $1 = type; if (!seen[$0]++) print }
+    ' >"$out/sources.list"
+    for file in "$parts"/*.sources; do
+        [ -f "$file" ] || continue
+        awk -v type="$type" '
+            function flush() {
+                if (n && keep && !disabled) { if (written++) print ""; for (i = 1; i <= n; i++) print stanza[i] }
+                n = 0; keep = 0; disabled = 0
+            }
+            /^[ \t]*#/ { next }
+            /^[ \t]*$/ { flush(); next }
+            /^[ \t]/ { stanza[++n] = $0; next }
+            {
+                name = tolower(substr($0, 1, index($0, ":") - 1))
+                value = substr($0, index($0, ":") + 1)
+                if (name == "types") {
+                    if (value ~ /(^|[ \t])deb(-src)?([ \t]|$)/) keep = 1
+                    $0 = "Types: " type
+                }
+                if (name == "enabled" && value ~ /^[ \t]*no[ \t]*$/) disabled = 1
+                stanza[++n] = $0
+            }
+            END { flush() }
+        ' "$file" >"$out/sources.list.d/$(basename "$file")"
+        [ -s "$out/sources.list.d/$(basename "$file")" ] || rm "$out/sources.list.d/$(basename "$file")"
+    done
+}
+
+# apt_options FOLDER: apt-get options for a private apt set-up in FOLDER,
+# whose sources machine_apt_sources wrote: its own lists and cache, so the
+# machine's apt state stays as it is.
+apt_options() {
+    local dir="$1"
+    mkdir -p "$dir/lists/partial" "$dir/archives/partial"
+    printf '%s\n' -o "Dir::Etc::SourceList=$dir/sources.list" -o "Dir::Etc::SourceParts=$dir/sources.list.d" \
+        -o "Dir::State::Lists=$dir/lists" -o "Dir::Cache=$dir" \
+        -o "APT::Sandbox::User=root" -o "Debug::NoLocking=1"
+}
+
+# fetch_debian_source PACKAGE VERSION FOLDER: Debian's source package
+# PACKAGE=VERSION from the machine's own archives, checked and unpacked into
+# FOLDER/source with Debian's patches applied. apt checks the .dsc against
+# the archive's signed index, and dpkg-source the tarballs against the .dsc
+# (the .dsc's own signature would need the Debian developers' keyring).
+fetch_debian_source() {
+    local package="$1" version="$2" dir="$3" options
+    machine_apt_sources deb-src "$dir/apt"
+    mapfile -t options < <(apt_options "$dir/apt")
+    # An archive that offers no sources (a vendor's) fails its part of the
+    # update; the package is then looked for in the others.
+    apt-get "${options[@]}" -qq update || echo "apt: not every source could be read; going on with the others" >&2
+    (cd "$dir" && apt-get "${options[@]}" -qq source --download-only "$package=$version") ||
+        { echo "$package $version: no archive of this machine's apt sources offers it" >&2; return 1; }
+    (cd "$dir" && dpkg-source -x "${package}_${version#*:}.dsc" source >"$dir/source.log" 2>&1) ||
+        { cat "$dir/source.log"; echo "$package: unpacking the source failed" >&2; return 1; }
+}

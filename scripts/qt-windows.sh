@@ -6,12 +6,11 @@
 #   ${XDG_CACHE_HOME:-~/.cache}/kalkulon/qt-<Debian version>-mingw-w64-static-<options>
 # A static release build with MinGW-w64's g++ (posix threads) of what
 # Kalkulon needs: Core, Gui, Widgets, Test and the windows and offscreen
-# platform plugins. Nothing prebuilt is downloaded: apt fetches the source
-# through a private sources list with a deb-src line (the machine's own apt
-# set-up stays as it is) and checks it against Debian's signed index;
-# dpkg-source checks the tarballs against the .dsc and applies Debian's
-# patches. The build runs in a scratch folder and is moved into the cache
-# only when it is complete, so a half-finished build never counts.
+# platform plugins. Nothing prebuilt is downloaded: the source comes from the
+# archives of the machine's own apt sources, checked and with Debian's
+# patches applied (fetch_debian_source, scripts/common.sh). The build runs in
+# a scratch folder and is moved into the cache only when it is complete, so a
+# half-finished build never counts.
 # A second run finds the cache and does nothing. The last line printed is the
 # cache's path.
 # Usage: qt-windows.sh [--print-prefix]   (prints the path without building)
@@ -53,29 +52,14 @@ install_packages build test
 start="$(date +%s)"
 scratch="$CACHE/bau-$options_hash"
 rm -rf "$scratch"
-mkdir -p "$scratch/apt/lists/partial" "$scratch/apt/archives/partial"
+mkdir -p "$scratch"
 
 echo "Qt for Windows: fetching Debian's source of $QT_SOURCE_PACKAGE $QT_DEBIAN_VERSION"
-cat >"$scratch/apt/sources.list" <<EOF
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian-security bookworm-security main
-EOF
-apt_options=(
-    -o "Dir::Etc::SourceList=$scratch/apt/sources.list" -o "Dir::Etc::SourceParts=$scratch/apt/none"
-    -o "Dir::State::Lists=$scratch/apt/lists" -o "Dir::Cache=$scratch/apt"
-    -o "APT::Sandbox::User=root" -o "Debug::NoLocking=1"
-)
-apt-get "${apt_options[@]}" -qq update
-(cd "$scratch" && apt-get "${apt_options[@]}" -qq source --download-only "$QT_SOURCE_PACKAGE=$QT_DEBIAN_VERSION")
-# dpkg-source checks the tarballs against the .dsc, which apt checked against
-# the signed index; the .dsc's own signature needs the Debian developers'
-# keyring, which it says it lacks.
-(cd "$scratch" && dpkg-source -x "${QT_SOURCE_PACKAGE}_${QT_DEBIAN_VERSION#*:}.dsc" qtbase >"$scratch/source.log" 2>&1) ||
-    { cat "$scratch/source.log"; echo "Qt for Windows: unpacking the source failed" >&2; exit 1; }
+fetch_debian_source "$QT_SOURCE_PACKAGE" "$QT_DEBIAN_VERSION" "$scratch"
 
 echo "Qt for Windows: configuring (about a minute)"
 mkdir -p "$scratch/build"
-(cd "$scratch/build" && ../qtbase/configure -prefix "$PREFIX" -qt-host-path /usr "${QT_OPTIONS[@]}" -- \
+(cd "$scratch/build" && ../source/configure -prefix "$PREFIX" -qt-host-path /usr "${QT_OPTIONS[@]}" -- \
     -G Ninja -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$scratch/configure.log" 2>&1) ||
     { tail -40 "$scratch/configure.log"; echo "Qt for Windows: configure failed, see $scratch/configure.log" >&2; exit 1; }

@@ -25,7 +25,10 @@
 
 namespace {
 
-// The accessibility events Qt sent, as (source, kind).
+// The accessibility events Qt sent during the current test, as (source,
+// kind). Emptied when each test ends: a source is compared by its address,
+// and a control of the next test's form can come to lie where one of the
+// last form's lay.
 std::vector<std::pair<QObject*, QAccessible::Event>> gEreignisse;
 
 void MerkeEreignis(QAccessibleEvent* event) { gEreignisse.emplace_back(event->object(), event->type()); }
@@ -85,6 +88,7 @@ private slots:
     void cleanup()
     {
         QAccessible::installUpdateHandler(nullptr);
+        gEreignisse.clear();
         Schliesse();
     }
 
