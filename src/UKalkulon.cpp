@@ -394,8 +394,13 @@ void TKalkulon::Sage(const QString& text)
 void TKalkulon::ZeigeStand()
 {
     QStringList stand;
-    for (const auto& [beschriftung, wert] : {std::pair{ui->Label13, ui->Label14}, {ui->Label3, ui->Label6},
-                                            {ui->Label4, ui->Label7}, {ui->Label5, ui->Label8}})
+    // The seconds left as they are. After a reset (an answer, a timeout, a
+    // difficulty) Label14 keeps its old number until the next tick; a screen
+    // reader that reads the field then, as it does when the focus comes back
+    // from "Falsche Eingabe", must not say a time that no longer holds.
+    if (!ui->Label14->text().isEmpty()) stand << ui->Label13->text() + ' ' + QString::number(Restzeit);
+    for (const auto& [beschriftung, wert] : {std::pair{ui->Label3, ui->Label6}, {ui->Label4, ui->Label7},
+                                            {ui->Label5, ui->Label8}})
         if (!wert->text().isEmpty()) stand << beschriftung->text() + ' ' + wert->text();
     const QString beschreibung = Saetze(stand);
     if (ui->Edit3->accessibleDescription() != beschreibung) ui->Edit3->setAccessibleDescription(beschreibung);

@@ -120,7 +120,8 @@ private:
     void SageImDrill(const QString& text); // while the drill page is in view
     void Sage(const QString& text);
     // The answer field's description, which "where am I" reads: the seconds
-    // left and the score, as the screen shows them.
+    // left and the score, as the screen shows them (the seconds as they are,
+    // also in the moment before Label14 follows a reset).
     void ZeigeStand();
     QString LetzteZeile() const; // of the log
     void TabZurSchwierigkeit();

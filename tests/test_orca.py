@@ -24,6 +24,8 @@ STILLE = 1.0  # Orca is done with a key once it has said nothing for this long
 ROLLEN = {pyatspi.ROLE_TEXT: "Text", pyatspi.ROLE_PUSH_BUTTON: "Druckknopf",
           pyatspi.ROLE_RADIO_BUTTON: "Radioknopf", pyatspi.ROLE_PAGE_TAB_LIST: "Seitenreiter-Liste",
           pyatspi.ROLE_PAGE_TAB: "Seitenreiter"}
+# The seconds per question in each round: "Mittel" at start, then "Leicht".
+SEKUNDEN = {1: 15, 2: 20}
 # The drill's signs in German speech.
 ZEICHEN = {"+": "plus", "-": "minus", "*": "mal", ":": "geteilt durch", "=": "gleich"}
 
@@ -212,10 +214,22 @@ def drill(ohr, fenster, runde):
         erwarte(nach_enter(gehoert), f"Benachrichtigung {gesprochene_zeile(zeile)} {fenster.aufgabe()}.",
                 f"round {runde}: {art} answer")
 
-    gehoert = ohr.drueck("x", "Return", bis=lambda neu: any("OK" in z for z in neu))
-    erwarte(gehoert, "x Enter Alarm Kalkulon. Falsche Eingabe. OK Druckknopf.", f"round {runde}: letters")
-    gehoert = ohr.drueck("Return", bis=lambda neu: any("Text" in z for z in neu))
+    # Letters, sent a few seconds before the end, and the box read for a
+    # while: the ticks due meanwhile, "Noch 5 Sekunden" among them, pass.
+    # After OK the question is heard, then the seconds it has, although the
+    # screen shows the old question's until the next tick.
+    ohr.drueck("x")
+    if not warte(lambda: fenster.label("Verbleibende Zeit") == "7", FRIST):
+        raise Fehler(f"round {runde}: the countdown never showed 7")
+    gehoert = ohr.drueck("Return", bis=lambda neu: any("OK" in z for z in neu))
+    erwarte(gehoert, "Enter Alarm Kalkulon. Falsche Eingabe. OK Druckknopf.", f"round {runde}: letters")
+    time.sleep(2.5)  # the pupil reads the box
+    sekunden = SEKUNDEN[runde]
+    gehoert = ohr.drueck("Return", bis=lambda neu: any("Verbleibende Zeit" in z for z in neu))
     enthaelt(gehoert, [fenster.aufgabe() + " Text."], f"round {runde}: after the box")
+    gesagt = [int(t) for z in gehoert for t in re.findall(r"^Verbleibende Zeit: (\d+)\.$", z)]
+    if gesagt not in ([sekunden], [sekunden - 1]):
+        raise Fehler(f"round {runde}: after the box the time is not the new question's {sekunden} s: {gehoert}")
 
     # "Where am I" on the answer field: the question, then what the screen
     # shows of the time and the score.
@@ -233,7 +247,13 @@ def drill(ohr, fenster, runde):
 
     # Left alone, the question times out: one warning, then the timeout line
     # and the new question, and not a word of the countdown besides.
-    gehoert = ohr.hoere(lambda neu: any("Zeit aus" in z for z in neu))
+    # The warning is heard while the screen shows the last five seconds.
+    aufgabe = fenster.aufgabe()
+    gehoert = ohr.hoere(lambda neu: any("Noch 5 Sekunden" in z for z in neu))
+    angezeigt = fenster.label("Verbleibende Zeit")
+    if not 0 < int(angezeigt) <= 5 or fenster.aufgabe() != aufgabe:
+        raise Fehler(f"round {runde}: 'Noch 5 Sekunden' heard with {angezeigt} s on the screen")
+    gehoert += ohr.hoere(lambda neu: any("Zeit aus" in z for z in neu))
     if ohr.protokoll:
         print(f"  (waiting): {gehoert}")
     erwarte(gehoert, f"Benachrichtigung Noch 5 Sekunden. Benachrichtigung "

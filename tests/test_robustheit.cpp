@@ -110,21 +110,29 @@ private slots:
         Klicke("Button1");
         QString vorher, waehrend, meldung;
         int boxen = 0;
-        bool geschlossen = true;
+        bool geschlossen = true, alleGeklickt = false;
         QTimer::singleShot(0, this, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
             meldung = box->text();
             vorher = Zustand();
+            // A push button pressed through its action clicks a moment later
+            // (QAbstractButton::animateClick): the state is read once every
+            // one of them has, however long a busy machine takes.
+            QSet<QAbstractButton*> ausstehend;
             for (QAbstractButton* knopf : form->findChildren<QAbstractButton*>()) {
                 if (knopf->window() != form.get()) continue; // the box's own OK
                 WirkeUeberZugang(knopf);
                 QTest::mouseClick(knopf, Qt::LeftButton);
+                if (qobject_cast<QPushButton*>(knopf)) ausstehend << knopf;
             }
+            QObject warte;
+            for (QAbstractButton* knopf : ausstehend)
+                connect(knopf, &QAbstractButton::clicked, &warte, [&ausstehend, knopf] { ausstehend.remove(knopf); });
             form->Timer1Timer();
             QTest::keyClick(W("Edit3"), Qt::Key_Return);
             geschlossen = form->close();
-            QTest::qWait(300); // a pressed button clicks 100 ms later
+            alleGeklickt = QTest::qWaitFor([&ausstehend] { return ausstehend.isEmpty(); }, 30000);
             waehrend = Zustand();
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (qobject_cast<QMessageBox*>(w) && w->isVisible()) ++boxen;
@@ -132,6 +140,7 @@ private slots:
         });
         QTest::keyClick(W("Edit3"), Qt::Key_Return); // an empty answer
         QCOMPARE(meldung, QString("Falsche Eingabe"));
+        QVERIFY(alleGeklickt);
         QVERIFY(!vorher.isEmpty());
         QCOMPARE(waehrend, vorher);
         QCOMPARE(boxen, 1);

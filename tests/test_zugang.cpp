@@ -61,12 +61,15 @@ class ZugangTest : public QObject, TFormFixture {
         const QMap<QString, QString> woerter{{"+", "plus"}, {"-", "minus"}, {"*", "mal"}, {":", "geteilt durch"}};
         return Text("Edit1") + ' ' + woerter.value(Text("Label1")) + ' ' + Text("Edit2");
     }
-    // What the screen shows of the time and the score, as sentences.
+    // What the screen shows of the time and the score, as sentences; the
+    // time as it is once the screen shows one (Label14 follows a reset only
+    // at the next tick).
     QString Stand() const
     {
         QStringList stand;
-        for (const auto& [beschriftung, wert] : {std::pair{"Label13", "Label14"}, {"Label3", "Label6"},
-                                                {"Label4", "Label7"}, {"Label5", "Label8"}})
+        if (!Text("Label14").isEmpty()) stand << Text("Label13") + ' ' + QString::number(Restzeit) + '.';
+        for (const auto& [beschriftung, wert] : {std::pair{"Label3", "Label6"}, {"Label4", "Label7"},
+                                                {"Label5", "Label8"}})
             if (!Text(wert).isEmpty()) stand << Text(beschriftung) + ' ' + Text(wert) + '.';
         return stand.join(' ');
     }
@@ -280,12 +283,23 @@ private slots:
             QCOMPARE(Zugang(antwort, QAccessible::Name), GesprocheneFrage());
             QCOMPARE(Zugang(antwort, QAccessible::Description), Stand());
         }
-        // A rejected answer: the box, then the field named after the new question.
+        // The timeout left "0" on the screen until the next tick; the field
+        // says the seconds the new question has.
+        QCOMPARE(Text("Label14"), QString("0"));
+        QVERIFY(Zugang(antwort, QAccessible::Description).startsWith("Verbleibende Zeit: 15."));
+
+        // A rejected answer a few seconds before the end: the box, then the
+        // field named after the new question, with the seconds it has. The
+        // seconds of the old question stay on the screen until the next tick.
+        Ticks(9);
+        QCOMPARE(Text("Label14"), QString("6"));
         gEreignisse.clear();
         Antworte("x");
         QCOMPARE(Meldungen(), 1u);
         QVERIFY(!Gesendet(ansage, QAccessible::ObjectShow));
         QCOMPARE(Zugang(antwort, QAccessible::Name), GesprocheneFrage());
+        QCOMPARE(Text("Label14"), QString("6"));
+        QVERIFY(Zugang(antwort, QAccessible::Description).startsWith("Verbleibende Zeit: 15."));
 
         // The countdown is said once, five seconds before the end.
         for (int tick = 0; tick < 15; ++tick) {
