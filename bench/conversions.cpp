@@ -15,7 +15,22 @@ namespace {
 const std::vector<std::string> kFloatTexts = {"0.25", "3.742", "1E15", "-1.5e-3", "123456.789",
                                               "0.0001", "999999999999999", "62.832"};
 const std::vector<std::string> kIntTexts = {"42", "-15", "0", "2147483647", "100", "7"};
-const std::vector<Extended> kValues = {0.0625L, 3.742L, 1e15L, 22.0L, 33.33L, 1.0L / 3, 87.965L, 4.5e16L};
+// The values shown, and the same values as the library's long double.
+const std::vector<std::string> kValueTexts = {"0.0625", "3.742", "1E15", "22", "33.33", "0.333333333333333333333",
+                                              "87.965", "4.5E16"};
+
+template <class T> std::vector<T> Werte(T (*lies)(const std::string&))
+{
+    std::vector<T> werte;
+    for (const auto& t : kValueTexts) werte.push_back(lies(t));
+    return werte;
+}
+const std::vector<Extended> kValues = Werte<Extended>([](const std::string& t) { return StrToFloat(t, "."); });
+const std::vector<long double> kLongDoubles = Werte<long double>([](const std::string& t) {
+    long double v = 0;
+    std::from_chars(t.data(), t.data() + t.size(), v);
+    return v;
+});
 
 void BM_StrToFloat(benchmark::State& state)
 {
@@ -45,7 +60,7 @@ void BM_FloatToStr(benchmark::State& state)
 void BM_to_chars_long_double(benchmark::State& state)
 {
     for (auto _ : state)
-        for (Extended v : kValues) {
+        for (long double v : kLongDoubles) {
             char buffer[64];
             auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 15);
             benchmark::DoNotOptimize(std::string(buffer, r.ptr));

@@ -2,6 +2,7 @@
 // Copyright 2026 The Kalkulon developers
 // For any finite extended value, FloatToStr gives text that StrToFloat reads
 // back to a value agreeing to 15 significant digits.
+#include "LongDouble.h"
 #include "SysUtils.h"
 
 #include <algorithm>
@@ -34,10 +35,10 @@ int LeadingExponent(const std::string& shown, const std::string& separator)
 // small (100,000122070312 from an exact tie). Reading the text back rounds
 // once more, to the nearest extended value: one extended ulp of the value
 // covers that half ulp with room to spare.
-Extended RoundTripBound(const std::string& shown, const std::string& separator, Extended value)
+long double RoundTripBound(const std::string& shown, const std::string& separator, long double value)
 {
-    const Extended halfUnit = std::pow(10.0L, LeadingExponent(shown, separator) - 14) / 2;
-    const Extended ulp = std::ldexp(1.0L, std::ilogb(value) - 63);
+    const long double halfUnit = std::pow(10.0L, LeadingExponent(shown, separator) - 14) / 2;
+    const long double ulp = std::ldexp(1.0L, std::ilogb(value) - 63);
     return halfUnit + ulp;
 }
 
@@ -53,26 +54,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&exponentBits, data + 8, 2);
     const bool negative = exponentBits & 0x8000;
     const int exponent = int(exponentBits & 0x7FFF) - 16383 - 63;
-    Extended value = std::ldexp(static_cast<Extended>(mantissa), exponent);
+    long double value = std::ldexp(static_cast<long double>(mantissa), exponent);
     if (negative) value = -value;
     if (!std::isfinite(value)) return 0;
     const std::string separator = (data[10] & 1) ? "," : ".";
 
-    const std::string shown = FloatToStr(value, separator);
+    const std::string shown = FloatToStr(Erweitert(value), separator);
     if (shown.size() > 30) std::abort(); // 15 digits, sign, separator, "E-4951"
-    Extended back;
+    long double back;
     try {
-        back = StrToFloat(shown, separator);
+        back = Lang(StrToFloat(shown, separator));
     } catch (const EConvertError&) {
         // Only a value within half a unit in the 15th digit of the largest
         // extended value can round up past it.
-        if (std::fabs(value) < std::numeric_limits<Extended>::max() * (1 - 5e-15L)) std::abort();
+        if (std::fabs(value) < std::numeric_limits<long double>::max() * (1 - 5e-15L)) std::abort();
         return 0;
     }
     if (value == 0 && back != 0) std::abort();
     if (std::fabs(value) >= LDBL_MIN) {
         if (std::fabs(back - value) > RoundTripBound(shown, separator, value)) std::abort();
-        if (FloatToStr(back, separator) != shown) std::abort();
+        if (FloatToStr(Erweitert(back), separator) != shown) std::abort();
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 // Copyright 2026 The Kalkulon developers
 // StrToFloat accepts exactly its grammar, checked against a second, simple
 // matcher; whatever it reads, FloatToStr writes back to the same 15 digits.
+#include "LongDouble.h"
 #include "SysUtils.h"
 
 #include <climits>
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (grammar && DecimalMagnitude(text, separator) < 4900) std::abort();
         return 0;
     }
-    if (!grammar || !std::isfinite(value)) std::abort();
+    if (!grammar || !value.IsFinite()) std::abort();
 
     // Round trip to 15 significant digits.
     const std::string shown = FloatToStr(value, std::string(1, separator));
@@ -72,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const EConvertError&) {
         // Only a value within half a unit in the 15th digit of the largest
         // extended value can round up past it.
-        if (std::fabs(value) < std::numeric_limits<Extended>::max() * (1 - 5e-15L)) std::abort();
+        if (std::fabs(Lang(value)) < std::numeric_limits<long double>::max() * (1 - 5e-15L)) std::abort();
         return 0;
     }
     if (FloatToStr(back, std::string(1, separator)) != shown) std::abort();

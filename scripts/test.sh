@@ -4,7 +4,9 @@
 # Installs what building and testing need, then runs every test, each set as
 # one CMake workflow preset: "default" (unit, form, window and package tests),
 # "sanitize" (the same under AddressSanitizer and UndefinedBehaviorSanitizer),
-# "fuzz" (each fuzz target for FUZZ_SECONDS, 60 by default) and "windows-core"
+# "fuzz" (each fuzz target for FUZZ_SECONDS, 60 by default), "mpfr" (the
+# core's tests with Extended computed by GNU MPFR, held against the x87),
+# "windows-core"
 # (the core's tests built with MinGW-w64 and run under Wine) and "windows"
 # (the whole program, its installer package and zip, built against the Qt
 # that scripts/qt-windows.sh builds once per machine, tested under Wine).
@@ -14,7 +16,7 @@ install_packages build test
 bash "$ROOT/scripts/qt-windows.sh"
 
 passed=0
-for preset in default sanitize fuzz windows-core windows; do
+for preset in default sanitize fuzz mpfr windows-core windows; do
     echo "== Workflow preset: $preset"
     cmake --workflow --preset "$preset"
     passed=$((passed + $(ctest --preset "$preset" -N | sed -n 's/^Total Tests: //p')))

@@ -112,8 +112,8 @@ private slots:
         Tippe("Edit4", "7");
         Tippe("Edit5", "x");
         Klicke("Button3");
-        QCOMPARE(Quader.l, 7.0L);
-        QCOMPARE(Quader.b, 0.0L);
+        QVERIFY(Quader.l == 7);
+        QVERIFY(Quader.b == 0);
     }
 
     void neu_data()

@@ -16,27 +16,28 @@
 
 #include "SysUtils.h"
 
-#include <cmath>
-#include <numbers>
+#include <concepts>
 
 class TChecked {
 public:
     constexpr TChecked(Extended value) : FValue(value) {}
+    template <std::integral T>
+    constexpr TChecked(T value) : FValue(value) {}
     constexpr Extended Value() const { return FValue; }
 
     friend TChecked operator+(TChecked a, TChecked b) { return Check(a.FValue + b.FValue); }
     friend TChecked operator*(TChecked a, TChecked b) { return Check(a.FValue * b.FValue); }
     friend TChecked operator/(TChecked a, TChecked b) { return Check(a.FValue / b.FValue); }
-    friend TChecked Sqrt(TChecked a) { return Check(std::sqrt(a.FValue)); }
+    friend TChecked Sqrt(TChecked a) { return Check(::Sqrt(a.FValue)); }
 
 private:
     static TChecked Check(Extended value)
     {
-        if (!std::isfinite(value)) throw EMathError("Floating point overflow");
+        if (!value.IsFinite()) throw EMathError("Floating point overflow");
         return value;
     }
     Extended FValue;
 };
 
 // The extended value nearest to pi.
-inline constexpr Extended Pi = std::numbers::pi_v<Extended>;
+inline constexpr Extended Pi = Extended::Pi();

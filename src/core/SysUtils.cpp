@@ -3,11 +3,7 @@
 #include "SysUtils.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
-#include <cmath>
-#include <cstdlib>
-#include <locale.h>
 #include <random>
 
 namespace {
@@ -47,25 +43,12 @@ std::int32_t HexToInt(std::string_view all, std::string_view digits)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
 
-// strtold reads "." only in the "C" locale, and Qt sets the user's locale on
-// Unix-like systems; there the "C" locale is passed explicitly. (std::from_chars
-// would do, but it rejects values that round to a subnormal.)
-Extended StrToLongDoubleC(const char* plain)
-{
-#ifdef _WIN32
-    return std::strtold(plain, nullptr); // Qt leaves the C library's locale alone here
-#else
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return strtold_l(plain, nullptr, c);
-#endif
-}
-
 // An exponent beyond any that could still give a finite, non-zero value
 // with any number of digits a text can hold; larger ones are read as this.
 constexpr std::int64_t kFernerExponent = 1'000'000'000'000;
 
 // digits × 10^exponent, correctly rounded, the same on every C library.
-// Their strtold differ where a text has many digits or a far exponent
+// C libraries' strtold differ where a text has many digits or a far exponent
 // (MinGW-w64's gives infinity for "1" and 40,000 zeros followed by
 // "E-40000", glibc's gives 1), so it gets the number in its shortest form:
 // no leading or trailing zeros, an exponent within a few thousand, and at
@@ -77,7 +60,7 @@ Extended DecimalToExtended(bool negative, std::string digits, std::int64_t expon
 {
     constexpr std::size_t kEntscheidendeZiffern = 12'000;
     const std::size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos) return negative ? -0.0L : 0.0L;
+    if (first == std::string::npos) return negative ? -Extended() : Extended();
     digits.erase(0, first);
     const std::size_t last = digits.find_last_not_of('0');
     exponent += static_cast<std::int64_t>(digits.size() - last - 1);
@@ -90,10 +73,9 @@ Extended DecimalToExtended(bool negative, std::string digits, std::int64_t expon
     // The value lies between 10^(order - 1) and 10^order; the extended range
     // ends near 10^4932 and its smallest subnormal is near 10^-4951.
     const std::int64_t order = static_cast<std::int64_t>(digits.size()) + exponent;
-    if (order > 5000) return negative ? -HUGE_VALL : HUGE_VALL;
-    if (order < -5000) return negative ? -0.0L : 0.0L;
-    const std::string plain = (negative ? "-" : "") + digits + "e" + std::to_string(exponent);
-    return StrToLongDoubleC(plain.c_str());
+    if (order > 5000) return Extended::Infinity(negative);
+    if (order < -5000) return negative ? -Extended() : Extended();
+    return Extended::FromDecimal((negative ? "-" : "") + digits + "e" + std::to_string(exponent));
 }
 
 } // namespace
@@ -163,7 +145,7 @@ Extended StrToFloat(std::string_view text, std::string_view separator)
     if (i != text.size()) NotAFloat(text);
 
     const Extended value = DecimalToExtended(negative, mantissa, exponent - static_cast<std::int64_t>(fractionDigits));
-    if (std::isinf(value)) NotAFloat(text); // beyond the extended range
+    if (value.IsInfinite()) NotAFloat(text); // beyond the extended range
     return value;
 }
 
@@ -171,24 +153,13 @@ Extended StrToFloat(std::string_view text) { return StrToFloat(text, gDecimalSep
 
 std::string FloatToStr(Extended value, std::string_view separator)
 {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-    if (value == 0) return "0";
+    if (value.IsNaN()) return "NAN";
+    if (value.IsInfinite()) return value.IsNegative() ? "-INF" : "INF";
+    if (value.IsZero()) return "0";
 
-    // Exactly rounded to 15 significant digits: "-d.dddddddddddddde+XX".
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::scientific, 14);
-    const std::string_view sci(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t ePos = sci.find('e');
-    const bool negative = sci.front() == '-';
-
-    std::string digits;
-    for (char c : sci.substr(0, ePos))
-        if (IsDigit(c)) digits += c;
+    // Exactly rounded to 15 significant digits.
+    auto [negative, digits, exponent] = value.ToDecimal(15);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    int exponent = 0;
-    std::from_chars(sci.data() + ePos + (sci[ePos + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
 
     std::string text = negative ? "-" : "";
     if (exponent >= -4 && exponent < 15) {
@@ -226,15 +197,28 @@ void SetDecimalSeparator(std::string separator) { gDecimalSeparator = std::move(
 
 std::int64_t Round(Extended value)
 {
-    if (std::isnan(value)) throw EMathError("Invalid floating point operation");
-    // floorl and the difference are exact in extended precision, so the
-    // halfway test is exact too.
-    Extended whole = std::floor(value);
-    const Extended fraction = value - whole;
-    if (fraction > 0.5L || (fraction == 0.5L && std::fmod(whole, 2.0L) != 0)) whole += 1;
-    constexpr Extended limit = 9223372036854775808.0L; // 2^63
-    if (!(whole >= -limit && whole < limit)) throw EMathError("Invalid floating point operation");
-    return static_cast<std::int64_t>(whole);
+    if (!value.IsFinite()) throw EMathError("Invalid floating point operation");
+    // The value is mantissa × 2^-shift: whole part and fraction are bits of
+    // the mantissa, so the halfway test is exact.
+    const Extended::TBits bits = value.Bits();
+    const int shift = 63 - (int{bits.exponent} - Extended::kBias);
+    std::uint64_t whole;
+    if (value.IsZero() || shift > 64) {
+        whole = 0; // below one half
+    } else if (shift <= 0) {
+        // 2^63 or more: only -2^63 itself fits.
+        if (shift < 0 || !bits.negative || bits.mantissa != std::uint64_t{1} << 63)
+            throw EMathError("Invalid floating point operation");
+        return INT64_MIN;
+    } else {
+        whole = shift == 64 ? 0 : bits.mantissa >> shift;
+        const std::uint64_t fraction = shift == 64 ? bits.mantissa : bits.mantissa & ((std::uint64_t{1} << shift) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        if (fraction > half || (fraction == half && (whole & 1) != 0)) ++whole;
+    }
+    const std::uint64_t limit = bits.negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
+    if (whole > limit) throw EMathError("Invalid floating point operation");
+    return bits.negative ? static_cast<std::int64_t>(std::uint64_t{0} - whole) : static_cast<std::int64_t>(whole);
 }
 
 namespace {

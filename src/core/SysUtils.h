@@ -2,7 +2,8 @@
 // Copyright 2026 The Kalkulon developers
 // SysUtils: Kalkulon's own small run-time library.
 //
-// Number texts, rounding and random numbers, in standard C++ only. Every value
+// Number texts, rounding and random numbers, in standard C++ only (the
+// arithmetic of Extended aside, Extended.h). Every value
 // the program shows or reads is a text; these functions are the one road between
 // texts and numbers. Geometry values are 80-bit extended (`Extended`) all the
 // way: nothing here passes a value through `double`.
@@ -12,14 +13,12 @@
 // that overflows.
 #pragma once
 
-#include <cfloat>
+#include "Extended.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-using Extended = long double;
-static_assert(LDBL_MANT_DIG == 64, "Extended must be the 80-bit x87 format with a 64-bit mantissa");
 
 struct EConvertError : std::runtime_error { using std::runtime_error::runtime_error; };
 struct EMathError    : std::runtime_error { using std::runtime_error::runtime_error; };

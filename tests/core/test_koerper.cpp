@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 The Kalkulon developers
 // The solid formulas, one table; values checked to extended precision.
+#include "Checked.h"
+#include "ExtendedHilfen.h"
+#include "SysUtils.h"
 #include "UKegel.h"
 #include "UPyramide.h"
 #include "UQuader.h"
@@ -8,15 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <cmath>
-#include <cstring>
 #include <functional>
-#include <numbers>
 
 namespace {
 
-const Extended kPi = 3.14159265358979323846264338327950288L;
+// Pi to 36 digits, read as the nearest extended value: the solids' pi must be it.
+const Extended kPi = StrToFloat("3.14159265358979323846264338327950288", ".");
 
 struct FormulaCase {
     const char* name;
@@ -27,7 +27,7 @@ struct FormulaCase {
 
 // A tolerance of a few units in the last place of an extended value: a double
 // computation would miss these by about 1e-16 relative.
-Extended Ulps(Extended v, int n) { return std::fabs(v) * LDBL_EPSILON * n; }
+Extended Ulps(Extended v, int n) { return Betrag(v) * kEpsilon * n; }
 
 TEST(Koerper, FormulaTable)
 {
@@ -39,15 +39,15 @@ TEST(Koerper, FormulaTable)
     const TKegel k0{0, 4};
     const TZylinder z25{2, 5};
     const TZylinder z0{0, 5};
-    const Extended pyramidO = std::sqrt(34.0L) * 4 + 24 + std::sqrt(29.0L) * 6;
+    const Extended pyramidO = Sqrt(34) * 4 + 24 + Sqrt(29) * 6;
 
     const FormulaCase cases[] = {
         {"Quader 1,2,3 volume", [&] { return q123.Volumen(); }, 6, 0},
         {"Quader 1,2,3 surface", [&] { return q123.Oberflaeche(); }, 22, 0},
-        {"Quader 1,2,3 diagonal", [&] { return q123.Raumdiagonale(); }, std::sqrt(14.0L), 0},
+        {"Quader 1,2,3 diagonal", [&] { return q123.Raumdiagonale(); }, Sqrt(14), 0},
         {"Quader -1,2,3 volume", [&] { return qNeg.Volumen(); }, -6, 0},
         {"Quader -1,2,3 surface", [&] { return qNeg.Oberflaeche(); }, 2, 0},
-        {"Quader -1,2,3 diagonal", [&] { return qNeg.Raumdiagonale(); }, std::sqrt(14.0L), 0},
+        {"Quader -1,2,3 diagonal", [&] { return qNeg.Raumdiagonale(); }, Sqrt(14), 0},
         {"Pyramide 6,4,5 volume", [&] { return p645.Volumen(); }, 40, 0},
         {"Pyramide 6,4,5 surface", [&] { return p645.Oberflaeche(); }, pyramidO, Ulps(pyramidO, 2)},
         {"Pyramide h=0 surface is twice the base", [&] { return pFlach.Oberflaeche(); }, 48, 0},
@@ -66,29 +66,32 @@ TEST(Koerper, FormulaTable)
         if (c.tolerance == 0)
             EXPECT_EQ(c.compute(), c.expected);
         else
-            EXPECT_NEAR(c.compute(), c.expected, c.tolerance);
+            EXPECT_LE(Betrag(c.compute() - c.expected), c.tolerance);
     }
 }
 
 TEST(Koerper, ComputedInExtendedNotDouble)
 {
     // sqrt(14) to 19 digits: 3.741657386773941386; double stops at 3.7416573867739413.
-    EXPECT_NE((TQuader{1, 2, 3}.Raumdiagonale()), static_cast<Extended>(std::sqrt(14.0)));
+    const Extended diagonale = TQuader{1, 2, 3}.Raumdiagonale();
+    EXPECT_NE(diagonale, AlsDouble(diagonale));
+    EXPECT_EQ(FloatToStr(diagonale * 10000, "."), "37416.5738677394");
     // pi itself is the extended value, not the double one.
-    EXPECT_NE((TZylinder{1, 1}.Volumen()), static_cast<Extended>(std::numbers::pi));
+    EXPECT_NE((TZylinder{1, 1}.Volumen()), AlsDouble(kPi));
     EXPECT_EQ((TZylinder{1, 1}.Volumen()), kPi);
 }
 
 TEST(Koerper, PiIsTheNearestExtendedValue)
 {
-    // The library's pi and the 36-digit literal are the same 80 bits.
-    const Extended library = std::numbers::pi_v<Extended>;
-    EXPECT_EQ(std::memcmp(&library, &kPi, 10), 0);
+    // The solids' pi, the 36-digit text read back and the x87's own
+    // constant (FLDPI) are the same 80 bits.
+    EXPECT_EQ(Pi.Bits(), kPi.Bits());
+    EXPECT_EQ(kPi.Bits(), (Extended::TBits{false, 0x4000, 0xC90FDAA22168C235}));
 }
 
 TEST(Koerper, OverflowRaisesEMathError)
 {
-    const Extended big = 1e3000L;
+    const Extended big = StrToFloat("1E3000", ".");
     EXPECT_THROW(TQuader({big, big, 1}).Volumen(), EMathError);
     // l · b overflows first; a later factor 0 must not hide it as NaN.
     EXPECT_THROW(TQuader({big, big, 0}).Volumen(), EMathError);
@@ -97,7 +100,8 @@ TEST(Koerper, OverflowRaisesEMathError)
     EXPECT_THROW(TKegel({big, big}).Oberflaeche(), EMathError);
     EXPECT_THROW(TZylinder({big, 1}).Volumen(), EMathError);
     // Large but in range: computes.
-    EXPECT_EQ(TQuader({1e2000L, 1e2000L, 1}).Volumen(), 1e2000L * 1e2000L);
+    const Extended gross = StrToFloat("1E2000", ".");
+    EXPECT_EQ(TQuader({gross, gross, 1}).Volumen(), gross * gross);
 }
 
 } // namespace

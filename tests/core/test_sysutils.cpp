@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 The Kalkulon developers
 // Number texts, rounding and random numbers, as tables of cases.
+#include "ExtendedHilfen.h"
 #include "SysUtils.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <optional>
 #include <set>
 #include <string>
@@ -86,23 +86,23 @@ struct FloatParseCase {
 };
 
 const FloatParseCase kParseCases[] = {
-    {"comma: 0,25", "0,25", ",", 0.25L},
-    {"point: 0.25", "0.25", ".", 0.25L},
-    {"integer", "3", ",", 3.0L},
-    {"blanks around", "  2,5  ", ",", 2.5L},
-    {"negative", "-1", ",", -1.0L},
-    {"plus sign", "+1,5", ",", 1.5L},
-    {"no leading digit", ",5", ",", 0.5L},
-    {"no trailing digit", "5,", ",", 5.0L},
-    {"exponent E", "1E15", ",", 1e15L},
-    {"exponent e signed", "2,5e-3", ",", 2.5e-3L},
-    {"exponent plus", "1E+2", ",", 100.0L},
-    {"tenth rounds to nearest extended", "0,1", ",", 0.1L},
-    {"extended max", "1,18973149535723176502E4932", ",", LDBL_MAX},
-    {"tiny becomes subnormal", "1E-4940", ",", 1e-4940L},
-    {"far below range is zero", "1E-99999", ",", 0.0L},
-    {"zero with huge exponent", "0E99999", ",", 0.0L},
-    {"multi-byte separator", "1\u066B5", "\u066B", 1.5L},
+    {"comma: 0,25", "0,25", ",", Q(1, 4)},
+    {"point: 0.25", "0.25", ".", Q(1, 4)},
+    {"integer", "3", ",", 3},
+    {"blanks around", "  2,5  ", ",", Q(5, 2)},
+    {"negative", "-1", ",", -1},
+    {"plus sign", "+1,5", ",", Q(3, 2)},
+    {"no leading digit", ",5", ",", Q(1, 2)},
+    {"no trailing digit", "5,", ",", 5},
+    {"exponent E", "1E15", ",", 1000000000000000},
+    {"exponent e signed", "2,5e-3", ",", Q(25, 10000)},
+    {"exponent plus", "1E+2", ",", 100},
+    {"tenth rounds to nearest extended", "0,1", ",", Q(1, 10)},
+    {"extended max", "1,18973149535723176502E4932", ",", Extended::Max()},
+    {"tiny becomes subnormal", "1E-4940", ",", Extended::FromBits({false, 0, 0x0000000663278E62})},
+    {"far below range is zero", "1E-99999", ",", Extended()},
+    {"zero with huge exponent", "0E99999", ",", Extended()},
+    {"multi-byte separator", "1\u066B5", "\u066B", Q(3, 2)},
     {"point where comma is the separator", "2.5", ",", std::nullopt},
     {"comma where point is the separator", "2,5", ".", std::nullopt},
     {"grouping", "1.000,5", ",", std::nullopt},
@@ -138,12 +138,12 @@ TEST(StrToFloat, Table)
 
 TEST(StrToFloat, ReadsExtendedNotDouble)
 {
-    // 0.1 as extended differs from 0.1 as double widened to extended.
-    EXPECT_NE(StrToFloat("0,1", ","), static_cast<Extended>(0.1));
+    // 0.1 as extended differs from 0.1 as a double would hold it.
+    EXPECT_NE(StrToFloat("0,1", ","), AlsDouble(Q(1, 10)));
     // 2^64 + 1 needs 65 bits: rounds to even, to 2^64 exactly.
-    EXPECT_EQ(StrToFloat("18446744073709551617", ","), 18446744073709551616.0L);
+    EXPECT_EQ(StrToFloat("18446744073709551617", ","), Extended(kZweiHoch63) * 2);
     // 2^63 + 1 fits the 64-bit mantissa exactly.
-    EXPECT_EQ(StrToFloat("9223372036854775809", ","), 9223372036854775809.0L);
+    EXPECT_EQ(StrToFloat("9223372036854775809", ","), Extended(kZweiHoch63 + 1));
 }
 
 // Texts a paste can bring: tens of thousands of digits, far exponents. Each
@@ -151,16 +151,16 @@ TEST(StrToFloat, ReadsExtendedNotDouble)
 TEST(StrToFloat, LongTextsMeanTheirNumber)
 {
     const std::string nullen(40000, '0');
-    EXPECT_EQ(StrToFloat("1" + nullen + "E-40000", ","), 1.0L);
-    EXPECT_EQ(StrToFloat("0," + nullen + "1E40001", ","), 1.0L);
-    EXPECT_EQ(StrToFloat("0," + std::string(40000, '3'), ","), 1.0L / 3);
-    EXPECT_EQ(StrToFloat("-" + nullen + "2,5", ","), -2.5L);
-    EXPECT_EQ(StrToFloat("1E-99999999999999999999", ","), 0.0L);
+    EXPECT_EQ(StrToFloat("1" + nullen + "E-40000", ","), 1);
+    EXPECT_EQ(StrToFloat("0," + nullen + "1E40001", ","), 1);
+    EXPECT_EQ(StrToFloat("0," + std::string(40000, '3'), ","), Q(1, 3));
+    EXPECT_EQ(StrToFloat("-" + nullen + "2,5", ","), -Q(5, 2));
+    EXPECT_EQ(StrToFloat("1E-99999999999999999999", ","), 0);
     EXPECT_THROW(StrToFloat("1E99999999999999999999", ","), EConvertError);
     // 2^63 + 0.5 lies halfway between two extended values and goes to the
     // even one; a 1 thirteen thousand digits later tips it upwards.
-    EXPECT_EQ(StrToFloat("9223372036854775808,5", ","), 9223372036854775808.0L);
-    EXPECT_EQ(StrToFloat("9223372036854775808,5" + std::string(13000, '0') + "1", ","), 9223372036854775809.0L);
+    EXPECT_EQ(StrToFloat("9223372036854775808,5", ","), Extended(kZweiHoch63));
+    EXPECT_EQ(StrToFloat("9223372036854775808,5" + std::string(13000, '0') + "1", ","), Extended(kZweiHoch63 + 1));
 }
 
 struct FloatFormatCase {
@@ -171,37 +171,37 @@ struct FloatFormatCase {
 };
 
 const FloatFormatCase kFormatCases[] = {
-    {"zero", 0.0L, "0", "0"},
-    {"negative zero", -0.0L, "0", "0"},
-    {"integer", 22.0L, "22", "22"},
-    {"three decimals", 3.742L, "3,742", "3.742"},
-    {"0,062", 62.0L / 1000, "0,062", "0.062"},
-    {"negative", -6.0L, "-6", "-6"},
-    {"negative fraction", -1.5L, "-1,5", "-1.5"},
-    {"percent 33,33", 3333.0L / 100, "33,33", "33.33"},
-    {"percent 12,5", 1250.0L / 100, "12,5", "12.5"},
-    {"percent 3,12", 312.0L / 100, "3,12", "3.12"},
-    {"percent 9,38", 938.0L / 100, "9,38", "9.38"},
-    {"percent 100", 10000.0L / 100, "100", "100"},
-    {"0.0001 is still fixed", 0.0001L, "0,0001", "0.0001"},
-    {"below 0.0001 is scientific", 0.00001L, "1E-5", "1E-5"},
-    {"0.00009 is scientific", 0.00009L, "9E-5", "9E-5"},
-    {"15 digits stay fixed", 999999999999999.0L, "999999999999999", "999999999999999"},
-    {"1E15 is scientific", 1e15L, "1E15", "1E15"},
-    {"4E15", 4e15L, "4E15", "4E15"},
-    {"4,5E16", 4.5e16L, "4,5E16", "4.5E16"},
-    {"rounds up to 1E15", 999999999999999.5L, "1E15", "1E15"},
-    {"rounds up to 0.0001", 0.000099999999999999999L, "0,0001", "0.0001"},
-    {"15 significant digits", 1.0L / 3, "0,333333333333333", "0.333333333333333"},
-    {"two thirds rounds up", 2.0L / 3, "0,666666666666667", "0.666666666666667"},
-    {"pi", 3.14159265358979323846L, "3,14159265358979", "3.14159265358979"},
-    {"integer part and fraction", 123456.789L, "123456,789", "123456.789"},
-    {"exact tie at the 16th digit after 100", 100.0001220703125L, "100,000122070312", "100.000122070312"},
-    {"large negative exponent", 1.5e-300L, "1,5E-300", "1.5E-300"},
-    {"extended exponent", 1e4000L, "1E4000", "1E4000"},
-    {"infinity", INFINITY, "INF", "INF"},
-    {"negative infinity", -INFINITY, "-INF", "-INF"},
-    {"nan", NAN, "NAN", "NAN"},
+    {"zero", Extended(), "0", "0"},
+    {"negative zero", -Extended(), "0", "0"},
+    {"integer", 22, "22", "22"},
+    {"three decimals", Q(3742, 1000), "3,742", "3.742"},
+    {"0,062", Q(62, 1000), "0,062", "0.062"},
+    {"negative", -6, "-6", "-6"},
+    {"negative fraction", -Q(3, 2), "-1,5", "-1.5"},
+    {"percent 33,33", Q(3333, 100), "33,33", "33.33"},
+    {"percent 12,5", Q(1250, 100), "12,5", "12.5"},
+    {"percent 3,12", Q(312, 100), "3,12", "3.12"},
+    {"percent 9,38", Q(938, 100), "9,38", "9.38"},
+    {"percent 100", Q(10000, 100), "100", "100"},
+    {"0.0001 is still fixed", Q(1, 10000), "0,0001", "0.0001"},
+    {"below 0.0001 is scientific", Q(1, 100000), "1E-5", "1E-5"},
+    {"0.00009 is scientific", Q(9, 100000), "9E-5", "9E-5"},
+    {"15 digits stay fixed", 999999999999999, "999999999999999", "999999999999999"},
+    {"1E15 is scientific", 1000000000000000, "1E15", "1E15"},
+    {"4E15", 4000000000000000, "4E15", "4E15"},
+    {"4,5E16", 45000000000000000, "4,5E16", "4.5E16"},
+    {"rounds up to 1E15", Q(1999999999999999, 2), "1E15", "1E15"},
+    {"rounds up to 0.0001", Q(99999999999999999, 1000000000000000000) / 1000, "0,0001", "0.0001"},
+    {"15 significant digits", Q(1, 3), "0,333333333333333", "0.333333333333333"},
+    {"two thirds rounds up", Q(2, 3), "0,666666666666667", "0.666666666666667"},
+    {"pi", Extended::Pi(), "3,14159265358979", "3.14159265358979"},
+    {"integer part and fraction", Q(123456789, 1000), "123456,789", "123456.789"},
+    {"exact tie at the 16th digit after 100", Q(1000001220703125, 10000000000000), "100,000122070312", "100.000122070312"},
+    {"large negative exponent", Extended::FromBits({false, 0x3C1B, 0x8094BE91D5B41518}), "1,5E-300", "1.5E-300"},
+    {"extended exponent", Extended::FromBits({false, 0x73E6, 0xD1BA8323FE558C61}), "1E4000", "1E4000"},
+    {"infinity", Extended::Infinity(), "INF", "INF"},
+    {"negative infinity", Extended::Infinity(true), "-INF", "-INF"},
+    {"nan", Extended::NaN(), "NAN", "NAN"},
 };
 
 TEST(FloatToStr, Table)
@@ -220,20 +220,20 @@ TEST(FloatToStr, HalvesFromTheExactBinaryValue)
     EXPECT_EQ(FloatToStr(StrToFloat("1.000000000000005", "."), "."), "1.00000000000001");
     EXPECT_EQ(FloatToStr(StrToFloat("2.000000000000005", "."), "."), "2");
     // Exact ties in binary go to the even neighbour.
-    EXPECT_EQ(FloatToStr(100000000000000.5L, "."), "100000000000000");
-    EXPECT_EQ(FloatToStr(100000000000001.5L, "."), "100000000000002");
+    EXPECT_EQ(FloatToStr(Q(200000000000001, 2), "."), "100000000000000");
+    EXPECT_EQ(FloatToStr(Q(200000000000003, 2), "."), "100000000000002");
 }
 
 TEST(DecimalSeparator, OverloadsUseTheSetSeparator)
 {
     const std::string saved = DecimalSeparator();
     SetDecimalSeparator(",");
-    EXPECT_EQ(FloatToStr(2.5L), "2,5");
-    EXPECT_EQ(StrToFloat("2,5"), 2.5L);
+    EXPECT_EQ(FloatToStr(Q(5, 2)), "2,5");
+    EXPECT_EQ(StrToFloat("2,5"), Q(5, 2));
     EXPECT_THROW(StrToFloat("2.5"), EConvertError);
     SetDecimalSeparator(".");
-    EXPECT_EQ(FloatToStr(2.5L), "2.5");
-    EXPECT_EQ(StrToFloat("2.5"), 2.5L);
+    EXPECT_EQ(FloatToStr(Q(5, 2)), "2.5");
+    EXPECT_EQ(StrToFloat("2.5"), Q(5, 2));
     SetDecimalSeparator(saved);
 }
 
@@ -244,23 +244,23 @@ struct RoundCase {
 };
 
 const RoundCase kRoundCases[] = {
-    {"62.5 to even 62", 62.5L, 62},
-    {"63.5 to even 64", 63.5L, 64},
-    {"-62.5 to even -62", -62.5L, -62},
-    {"-63.5 to even -64", -63.5L, -64},
-    {"0.5 to 0", 0.5L, 0},
-    {"1.5 to 2", 1.5L, 2},
-    {"just below a half", 0.49999999999999999L, 0},
-    {"just above a half", 62.500000000000001L, 63},
-    {"negative below", -2.6L, -3},
-    {"int64 max", 9223372036854775807.0L, INT64_MAX},
-    {"int64 min", -9223372036854775808.0L, INT64_MIN},
-    {"just below int64 max rounds into range", 9223372036854775806.5L, 9223372036854775806},
-    {"2^63 is outside", 9223372036854775808.0L, std::nullopt},
-    {"below int64 min", -9223372036854775809.0L, std::nullopt},
-    {"1E16 times 1000", 1e19L, std::nullopt},
-    {"infinity", INFINITY, std::nullopt},
-    {"nan", NAN, std::nullopt},
+    {"62.5 to even 62", Q(125, 2), 62},
+    {"63.5 to even 64", Q(127, 2), 64},
+    {"-62.5 to even -62", -Q(125, 2), -62},
+    {"-63.5 to even -64", -Q(127, 2), -64},
+    {"0.5 to 0", Q(1, 2), 0},
+    {"1.5 to 2", Q(3, 2), 2},
+    {"just below a half", Q(49999999999999999, 100000000000000000), 0},
+    {"just above a half", Q(62500000000000001, 1000000000000000), 63},
+    {"negative below", -Q(26, 10), -3},
+    {"int64 max", Extended(INT64_MAX), INT64_MAX},
+    {"int64 min", Extended(INT64_MIN), INT64_MIN},
+    {"just below int64 max rounds into range", Extended(kZweiHoch63 - 2) + Q(1, 2), 9223372036854775806},
+    {"2^63 is outside", Extended(kZweiHoch63), std::nullopt},
+    {"below int64 min", -Extended(kZweiHoch63 + 1), std::nullopt},
+    {"1E16 times 1000", Extended(10000000000000000000u), std::nullopt},
+    {"infinity", Extended::Infinity(), std::nullopt},
+    {"nan", Extended::NaN(), std::nullopt},
 };
 
 TEST(Round, Table)
