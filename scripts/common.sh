@@ -110,3 +110,22 @@ fetch_debian_source() {
     (cd "$dir" && dpkg-source -x "${package}_${version#*:}.dsc" source >"$dir/source.log" 2>&1) ||
         { cat "$dir/source.log"; echo "$package: unpacking the source failed" >&2; return 1; }
 }
+
+# fetch_debian_packages ARCH FOLDER PACKAGE...: Debian's binary packages of
+# architecture ARCH with everything they depend on, from the archives of the
+# machine's own apt sources, as .deb files in FOLDER/apt/archives. apt works
+# on a private state with no package installed, so nothing is added to the
+# machine's dpkg, not even the foreign architecture; apt checks each file
+# against the archive's signed index.
+fetch_debian_packages() {
+    local arch="$1" dir="$2" options
+    shift 2
+    machine_apt_sources deb "$dir/apt"
+    mapfile -t options < <(apt_options "$dir/apt")
+    : >"$dir/apt/status"
+    options+=(-o "Dir::State::status=$dir/apt/status" -o "APT::Architecture=$arch" -o "APT::Architectures::=$arch"
+              -o "Dir::State::extended_states=$dir/apt/extended_states" -o "APT::Install-Recommends=false")
+    apt-get "${options[@]}" -qq update || echo "apt: not every source could be read; going on with the others" >&2
+    apt-get "${options[@]}" -qq -y --download-only install "$@" ||
+        { echo "$arch: the packages $* could not be fetched from this machine's apt sources" >&2; return 1; }
+}

@@ -6,17 +6,20 @@
 # "sanitize" (the same under AddressSanitizer and UndefinedBehaviorSanitizer),
 # "fuzz" (each fuzz target for FUZZ_SECONDS, 60 by default), "mpfr" (the
 # core's tests with Extended computed by GNU MPFR, held against the x87),
-# "windows-core"
-# (the core's tests built with MinGW-w64 and run under Wine) and "windows"
-# (the whole program, its installer package and zip, built against the Qt
-# that scripts/qt-windows.sh builds once per machine, tested under Wine).
+# "windows-core" (the core's tests built with MinGW-w64 and run under Wine),
+# "windows" (the whole program, its installer package and zip, built against
+# the Qt that scripts/qt-windows.sh builds once per machine, tested under
+# Wine) and "arm64" (the program and its tests cross-built for 64-bit ARM against the
+# sysroot that scripts/sysroot-arm64.sh makes once per machine, run under
+# qemu-aarch64).
 # Exits non-zero on the first failure.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages build test
 bash "$ROOT/scripts/qt-windows.sh"
+bash "$ROOT/scripts/sysroot-arm64.sh"
 
 passed=0
-for preset in default sanitize fuzz mpfr windows-core windows; do
+for preset in default sanitize fuzz mpfr windows-core windows arm64; do
     echo "== Workflow preset: $preset"
     cmake --workflow --preset "$preset"
     passed=$((passed + $(ctest --preset "$preset" -N | sed -n 's/^Total Tests: //p')))

@@ -30,6 +30,11 @@ private slots:
         const QStringList leer3{"", "", ""}, leer2{"", ""}, alt3{"a", "b", "c"};
         QTest::newRow("Quader 1, 2, 3") << "Quader" << QStringList{"1", "2", "3"} << leer3
                                         << QStringList{"6", "22", "3,742"} << false;
+        // Where a binary128 long double had shown 65843,871 and 7,218.
+        QTest::newRow("Quader 1, 13168,7741, 5 as on the x87") << "Quader" << QStringList{"1", "13168,7741", "5"} << leer3
+                                                             << QStringList{"65843,87", "158035,289", "13168,775"} << false;
+        QTest::newRow("Quader 5, -0,25, 1,023 as on the x87") << "Quader" << QStringList{"5", "-0,25", "1,023"} << leer3
+                                                              << QStringList{"-1,279", "7,219", "5,11"} << false;
         QTest::newRow("Quader 0,25 halves to even") << "Quader" << QStringList{"0,25", "0,25", "1"} << leer3
                                                     << QStringList{"0,062", "1,125", "1,061"} << false;
         QTest::newRow("Quader -1, 2, 3 negative") << "Quader" << QStringList{"-1", "2", "3"} << leer3

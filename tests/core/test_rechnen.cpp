@@ -80,6 +80,8 @@ TEST_F(RechnenTest, ScoreCaptions)
         {"1 of 32 rounds half to even", 1, 32, "1 = 3,12%", "31 = 96,88%"},
         {"3 of 32 rounds half to even", 3, 32, "3 = 9,38%", "29 = 90,62%"},
         {"0 of 4", 0, 4, "0 = 0%", "4 = 100%"},
+        // Where a binary128 long double had shown 69,12%.
+        {"553 of 800 as on the x87", 553, 800, "553 = 69,13%", "247 = 30,88%"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

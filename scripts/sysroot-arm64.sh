@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Kalkulon developers
+# Builds the arm64 sysroot once per machine: Debian 12's arm64 packages that
+# cross-building and running Kalkulon need (Qt, MPFR, the C++ library),
+# unpacked into a cache outside the clone:
+#   ${XDG_CACHE_HOME:-~/.cache}/kalkulon/sysroot-arm64-<list>
+# The packages come from the archives of the machine's own apt sources
+# (fetch_debian_packages, scripts/common.sh); nothing is installed and no
+# foreign architecture is added. The sysroot is made in a scratch folder and
+# moved into place only when complete. The last line printed is its path.
+# Usage: sysroot-arm64.sh [--print-path]   (prints the path without making it)
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+PACKAGES=(
+    libc6-dev libstdc++-12-dev libmpfr-dev libgmp-dev
+    qt6-base-dev qt6-base-private-dev qt6-qpa-plugins qt6-translations-l10n
+    libgl-dev libfontconfig-dev libxkbcommon-dev fonts-liberation fonts-dejavu-core
+)
+CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/kalkulon"
+hash="$(printf '%s\n' "${PACKAGES[@]}" | sha256sum | cut -c1-8)"
+SYSROOT="$CACHE/sysroot-arm64-$hash"
+
+if [ "${1:-}" = "--print-path" ]; then
+    echo "$SYSROOT"
+    exit 0
+fi
+if [ -f "$SYSROOT/.fertig" ]; then
+    echo "arm64 sysroot: found $SYSROOT"
+    echo "$SYSROOT"
+    exit 0
+fi
+
+install_packages build test
+start="$(date +%s)"
+scratch="$CACHE/bau-sysroot-arm64-$hash"
+rm -rf "$scratch"
+mkdir -p "$scratch/root"
+echo "arm64 sysroot: fetching Debian's arm64 packages"
+fetch_debian_packages arm64 "$scratch" "${PACKAGES[@]}"
+debs=("$scratch"/apt/archives/*.deb)
+echo "arm64 sysroot: unpacking ${#debs[@]} packages"
+for deb in "${debs[@]}"; do dpkg-deb -x "$deb" "$scratch/root"; done
+# Debian 12's merged /usr, as an installed system has it.
+for d in bin sbin lib; do
+    if [ -d "$scratch/root/$d" ] && [ ! -L "$scratch/root/$d" ]; then
+        cp -a "$scratch/root/$d/." "$scratch/root/usr/$d/"
+        rm -rf "${scratch:?}/root/$d"
+    fi
+    [ -e "$scratch/root/$d" ] || ln -s "usr/$d" "$scratch/root/$d"
+done
+# Links that point to an absolute path point into the sysroot instead.
+while IFS= read -r link; do
+    ziel="$(readlink "$link")"
+    ln -sfn "$(realpath -m --relative-to="$(dirname "$link")" "$scratch/root$ziel")" "$link"
+done < <(find "$scratch/root" -type l -lname '/*')
+
+touch "$scratch/root/.fertig"
+rm -rf "$SYSROOT"
+mv "$scratch/root" "$SYSROOT"
+rm -rf "$scratch"
+echo "arm64 sysroot: ${#debs[@]} packages, $(du -sm "$SYSROOT" | cut -f1) MB, in $(( $(date +%s) - start )) s"
+echo "$SYSROOT"
