@@ -4,10 +4,14 @@
 # Builds the arm64 sysroot once per machine: Debian 12's arm64 packages that
 # cross-building and running Kalkulon need (Qt, MPFR, the C++ library),
 # unpacked into a cache outside the clone:
-#   ${XDG_CACHE_HOME:-~/.cache}/kalkulon/sysroot-arm64-<list>
+#   ${XDG_CACHE_HOME:-~/.cache}/kalkulon/sysroot-arm64
+# Its mark .fertig holds a hash of the package list and the layout: when
+# either changes, the sysroot is made afresh in the same place, so that the
+# paths a build folder keeps stay valid.
 # The packages come from the archives of the machine's own apt sources
 # (fetch_debian_packages, scripts/common.sh); nothing is installed and no
-# foreign architecture is added. The sysroot is made in a scratch folder and
+# foreign architecture is added. .shlibs holds the packages' shlibs lines.
+# The sysroot is made in a scratch folder and
 # moved into place only when complete. The last line printed is its path.
 # Usage: sysroot-arm64.sh [--print-path]   (prints the path without making it)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -18,14 +22,15 @@ PACKAGES=(
     libgl-dev libfontconfig-dev libxkbcommon-dev fonts-liberation fonts-dejavu-core
 )
 CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/kalkulon"
-hash="$(printf '%s\n' "${PACKAGES[@]}" | sha256sum | cut -c1-8)"
-SYSROOT="$CACHE/sysroot-arm64-$hash"
+LAYOUT=2 # 2: with the packages' shlibs in .shlibs
+hash="$(printf '%s\n' "$LAYOUT" "${PACKAGES[@]}" | sha256sum | cut -c1-16)"
+SYSROOT="$CACHE/sysroot-arm64"
 
 if [ "${1:-}" = "--print-path" ]; then
     echo "$SYSROOT"
     exit 0
 fi
-if [ -f "$SYSROOT/.fertig" ]; then
+if [ "$(cat "$SYSROOT/.fertig" 2>/dev/null)" = "$hash" ]; then
     echo "arm64 sysroot: found $SYSROOT"
     echo "$SYSROOT"
     exit 0
@@ -33,14 +38,20 @@ fi
 
 install_packages build test
 start="$(date +%s)"
-scratch="$CACHE/bau-sysroot-arm64-$hash"
+scratch="$CACHE/bau-sysroot-arm64"
 rm -rf "$scratch"
 mkdir -p "$scratch/root"
 echo "arm64 sysroot: fetching Debian's arm64 packages"
 fetch_debian_packages arm64 "$scratch" "${PACKAGES[@]}"
 debs=("$scratch"/apt/archives/*.deb)
 echo "arm64 sysroot: unpacking ${#debs[@]} packages"
-for deb in "${debs[@]}"; do dpkg-deb -x "$deb" "$scratch/root"; done
+# Each package's shlibs file says which package, from which version, a
+# program linked against its libraries depends on: the arm64 package's
+# dependencies come from there (packaging/Abhaengigkeiten.cmake).
+for deb in "${debs[@]}"; do
+    dpkg-deb -x "$deb" "$scratch/root"
+    dpkg-deb -I "$deb" shlibs >>"$scratch/root/.shlibs" 2>/dev/null || true
+done
 # Debian 12's merged /usr, as an installed system has it.
 for d in bin sbin lib; do
     if [ -d "$scratch/root/$d" ] && [ ! -L "$scratch/root/$d" ]; then
@@ -55,7 +66,7 @@ while IFS= read -r link; do
     ln -sfn "$(realpath -m --relative-to="$(dirname "$link")" "$scratch/root$ziel")" "$link"
 done < <(find "$scratch/root" -type l -lname '/*')
 
-touch "$scratch/root/.fertig"
+echo "$hash" >"$scratch/root/.fertig"
 rm -rf "$SYSROOT"
 mv "$scratch/root" "$SYSROOT"
 rm -rf "$scratch"

@@ -4,10 +4,11 @@
 # Builds the Debian package, unpacks it into a scratch root and checks that
 # the files land where the desktop entry and the metainfo say, that the
 # validators and lintian pass, that its dependencies were computed, and that
-# the packaged program starts.
-# Usage: test_package.sh BUILD_DIR
+# the packaged program starts (under EMULATOR, for a cross-built package).
+# Usage: test_package.sh BUILD_DIR ARCHITECTURE [EMULATOR...]
 set -euo pipefail
-BUILD="$1"
+BUILD="$1" ARCH="$2"
+shift 2
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 
@@ -50,9 +51,14 @@ echo "$LINTIAN"
 if grep -qE '^(E|W): ' <<<"$LINTIAN"; then fail "lintian reports errors or warnings"; fi
 grep -q '<screenshot' "$METAINFO" || fail "no screenshot reference"
 
+[ "$(dpkg-deb -f "$DEB" Architecture)" = "$ARCH" ] || fail "the package is not for $ARCH"
+[[ "$(basename "$DEB")" == kalkulon_*_"$ARCH".deb ]] || fail "the file is not named for $ARCH"
 DEPENDS="$(dpkg-deb -f "$DEB" Depends)"
 echo "depends: $DEPENDS"
-for dep in libqt6widgets6 libfontconfig1 qt6-qpa-plugins fonts-liberation qt6-translations-l10n; do
+erwartet=(libqt6widgets6 libfontconfig1 libc6 qt6-qpa-plugins fonts-liberation qt6-translations-l10n)
+# Where long double is not the x87's format, GNU MPFR computes.
+[ "$ARCH" = amd64 ] || erwartet+=(libmpfr6)
+for dep in "${erwartet[@]}"; do
     [[ "$DEPENDS" == *"$dep"* ]] || fail "Depends lacks $dep"
 done
 # The sketches and the icon are rendered when building: no SVG renderer at run time.
@@ -60,6 +66,6 @@ done
 
 # The packaged program starts and keeps running until it is ended.
 status=0
-QT_QPA_PLATFORM=offscreen timeout 3 "$ROOT/usr/bin/$EXEC" 2>/dev/null || status=$?
+QT_QPA_PLATFORM=offscreen timeout 5 "$@" "$ROOT/usr/bin/$EXEC" 2>/dev/null || status=$?
 [ "$status" -eq 124 ] || fail "packaged program exited with $status"
 echo "PASS: package content, validators, lintian, dependencies and start"
