@@ -6,23 +6,12 @@
 # binary128 long double showed other digits than the x87 (65843,871 for
 # 65843,87, 7,218 for 7,219); the results read off the screen by OCR; then
 # Tab to "Beenden" and Return. An X server and a program of its own, both
-# ended here.
+# ended here (fenster.sh).
 # Usage: test_arm64_fenster.sh SCREENSHOT.png EMULATOR... PROGRAM
 set -euo pipefail
 BILD="$1"
 shift
-ORDNER="$(mktemp -d)"
-XVFB_PID="" APP_PID=""
-aufraeumen() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    wait 2>/dev/null || true
-    rm -rf "$ORDNER"
-}
-trap aufraeumen EXIT
-fehler() { echo "FAIL: $*"; exit 1; }
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
-start_xvfb
+source "$(dirname "${BASH_SOURCE[0]}")/fenster.sh"
 
 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=xcb dbus-run-session -- "$@" </dev/null >"$ORDNER/ausgabe" 2>&1 &
 APP_PID=$!
@@ -46,31 +35,30 @@ lies_ergebnisse() {
     fehler "the results read '$ocr', without $1"
 }
 
-# From the tab bar to "Quader", past "Berechnung" into Länge l.
+# rechne L B H: types the three inputs from "Länge l" on, then presses
+# "Berechnung", three Tab stops back.
+rechne() {
+    local erste=1 wert
+    for wert in "$@"; do
+        [ "$erste" ] || xdotool key --delay 150 Tab
+        erste=""
+        xdotool type --delay 100 -- "$wert"
+    done
+    xdotool key --delay 150 shift+Tab shift+Tab shift+Tab Return
+}
+
+# From the tab bar to "Quader", past "Berechnung" into "Länge l".
 xdotool key --delay 150 ctrl+Tab ctrl+Tab Tab Tab
-xdotool type --delay 100 -- "1"
-xdotool key --delay 150 Tab
-xdotool type --delay 100 -- "13168,7741"
-xdotool key --delay 150 Tab
-xdotool type --delay 100 -- "5"
-xdotool key --delay 150 shift+Tab shift+Tab shift+Tab Return
+rechne 1 13168,7741 5
 lies_ergebnisse "65843,87"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$BILD"
 
-# "Neu" (seven Tabs on from "Berechnung"), then the second solid.
+# "Neu" (seven Tabs on from "Berechnung") puts the focus into "Länge l".
 xdotool key --delay 150 Tab Tab Tab Tab Tab Tab Tab Return
-xdotool type --delay 100 -- "5"
-xdotool key --delay 150 Tab
-xdotool type --delay 100 -- "-0,25"
-xdotool key --delay 150 Tab
-xdotool type --delay 100 -- "1,023"
-xdotool key --delay 150 shift+Tab shift+Tab shift+Tab Return
+rechne 5 -0,25 1,023
 lies_ergebnisse "7,219"
 
 # Eight Tabs from "Berechnung" reach "Beenden"; Return presses it.
 xdotool key --delay 150 Tab Tab Tab Tab Tab Tab Tab Tab Return
-for _ in $(seq 200); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$APP_PID" 2>/dev/null && fehler "still running after Tab to Beenden and Return"
-wait "$APP_PID" || fehler "exit status $? after Beenden"
-APP_PID=""
+warte_auf_ende "Tab to Beenden and Return" 20
 echo "PASS: the arm64 program in a real window shows the x87's digits and ends with Beenden"

@@ -1,0 +1,29 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Kalkulon developers
+# For the tests of a program in a real window: a scratch folder ORDNER, a
+# private Xvfb, and the program they start as APP_PID; all of it ended, and
+# the folder removed, when the test ends (before that, emulator_ende if the
+# test defines it). fehler MESSAGE ends the test as failed.
+ORDNER="$(mktemp -d)"
+XVFB_PID="" APP_PID=""
+aufraeumen() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+    declare -F emulator_ende >/dev/null && emulator_ende
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    wait 2>/dev/null || true
+    rm -rf "$ORDNER"
+}
+trap aufraeumen EXIT
+fehler() { echo "FAIL: $*"; exit 1; }
+
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
+start_xvfb
+
+# warte_auf_ende WHAT [SECONDS]: waits up to SECONDS (10) for APP_PID to end
+# with status 0.
+warte_auf_ende() {
+    for _ in $(seq $(( ${2:-10} * 10 ))); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$APP_PID" 2>/dev/null && fehler "still running after $1"
+    wait "$APP_PID" || fehler "exit status $? after $1"
+    APP_PID=""
+}
