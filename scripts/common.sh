@@ -82,15 +82,22 @@ machine_apt_sources() {
     done
 }
 
-# apt_options FOLDER: apt-get options for a private apt set-up in FOLDER,
-# whose sources machine_apt_sources wrote: its own lists and cache, so the
-# machine's apt state stays as it is.
-apt_options() {
-    local dir="$1"
+# private_apt TYPE FOLDER [OPTION...]: a private apt set-up in FOLDER with
+# the machine's own sources as TYPE (machine_apt_sources, into
+# FOLDER/quellen), its own lists and cache, so the machine's apt state stays
+# as it is; sets APT to the apt-get command for it (with OPTIONs) and reads
+# the archives' indexes. An archive
+# that offers nothing of TYPE (a vendor's without sources) fails only its
+# part of the update; what is wanted is then looked for in the others.
+private_apt() {
+    local type="$1" dir="$2"
+    shift 2
+    machine_apt_sources "$type" "$dir/quellen"
     mkdir -p "$dir/lists/partial" "$dir/archives/partial"
-    printf '%s\n' -o "Dir::Etc::SourceList=$dir/sources.list" -o "Dir::Etc::SourceParts=$dir/sources.list.d" \
-        -o "Dir::State::Lists=$dir/lists" -o "Dir::Cache=$dir" \
-        -o "APT::Sandbox::User=root" -o "Debug::NoLocking=1"
+    APT=(apt-get -qq -o "Dir::Etc::SourceList=$dir/quellen/sources.list" -o "Dir::Etc::SourceParts=$dir/quellen/sources.list.d"
+         -o "Dir::State::Lists=$dir/lists" -o "Dir::Cache=$dir"
+         -o "APT::Sandbox::User=root" -o "Debug::NoLocking=1" "$@")
+    "${APT[@]}" update || echo "apt: not every source could be read; going on with the others" >&2
 }
 
 # fetch_debian_source PACKAGE VERSION FOLDER: Debian's source package
@@ -99,13 +106,9 @@ apt_options() {
 # the archive's signed index, and dpkg-source the tarballs against the .dsc
 # (the .dsc's own signature would need the Debian developers' keyring).
 fetch_debian_source() {
-    local package="$1" version="$2" dir="$3" options
-    machine_apt_sources deb-src "$dir/apt"
-    mapfile -t options < <(apt_options "$dir/apt")
-    # An archive that offers no sources (a vendor's) fails its part of the
-    # update; the package is then looked for in the others.
-    apt-get "${options[@]}" -qq update || echo "apt: not every source could be read; going on with the others" >&2
-    (cd "$dir" && apt-get "${options[@]}" -qq source --download-only "$package=$version") ||
+    local package="$1" version="$2" dir="$3"
+    private_apt deb-src "$dir/apt"
+    (cd "$dir" && "${APT[@]}" source --download-only "$package=$version") ||
         { echo "$package $version: no archive of this machine's apt sources offers it" >&2; return 1; }
     (cd "$dir" && dpkg-source -x "${package}_${version#*:}.dsc" source >"$dir/source.log" 2>&1) ||
         { cat "$dir/source.log"; echo "$package: unpacking the source failed" >&2; return 1; }
@@ -118,14 +121,13 @@ fetch_debian_source() {
 # machine's dpkg, not even the foreign architecture; apt checks each file
 # against the archive's signed index.
 fetch_debian_packages() {
-    local arch="$1" dir="$2" options
+    local arch="$1" dir="$2"
     shift 2
-    machine_apt_sources deb "$dir/apt"
-    mapfile -t options < <(apt_options "$dir/apt")
+    mkdir -p "$dir/apt"
     : >"$dir/apt/status"
-    options+=(-o "Dir::State::status=$dir/apt/status" -o "APT::Architecture=$arch" -o "APT::Architectures::=$arch"
-              -o "Dir::State::extended_states=$dir/apt/extended_states" -o "APT::Install-Recommends=false")
-    apt-get "${options[@]}" -qq update || echo "apt: not every source could be read; going on with the others" >&2
-    apt-get "${options[@]}" -qq -y --download-only install "$@" ||
+    private_apt deb "$dir/apt" -o "Dir::State::status=$dir/apt/status" -o "APT::Architecture=$arch" \
+        -o "APT::Architectures::=$arch" -o "Dir::State::extended_states=$dir/apt/extended_states" \
+        -o "APT::Install-Recommends=false"
+    "${APT[@]}" -y --download-only install "$@" ||
         { echo "$arch: the packages $* could not be fetched from this machine's apt sources" >&2; return 1; }
 }

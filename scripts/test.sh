@@ -9,9 +9,9 @@
 # "windows-core" (the core's tests built with MinGW-w64 and run under Wine),
 # "windows" (the whole program, its installer package and zip, built against
 # the Qt that scripts/qt-windows.sh builds once per machine, tested under
-# Wine) and "arm64" (the program and its tests cross-built for 64-bit ARM against the
-# sysroot that scripts/sysroot-arm64.sh makes once per machine, run under
-# qemu-aarch64).
+# Wine) and "arm64" (the program and its tests cross-built for 64-bit ARM
+# against the sysroot that scripts/sysroot-arm64.sh makes once per machine,
+# run under qemu-aarch64).
 # Exits non-zero on the first failure.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages build test

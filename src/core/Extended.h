@@ -60,10 +60,6 @@ public:
     friend Extended operator*(Extended a, Extended b);
     friend Extended operator/(Extended a, Extended b);
     friend Extended Sqrt(Extended a);
-    Extended& operator+=(Extended b) { return *this = *this + b; }
-    Extended& operator-=(Extended b) { return *this = *this - b; }
-    Extended& operator*=(Extended b) { return *this = *this * b; }
-    Extended& operator/=(Extended b) { return *this = *this / b; }
 
     friend constexpr bool operator==(Extended a, Extended b) { return Vergleiche(a, b) == std::partial_ordering::equivalent; }
     friend constexpr std::partial_ordering operator<=>(Extended a, Extended b) { return Vergleiche(a, b); }

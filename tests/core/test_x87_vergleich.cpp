@@ -8,6 +8,7 @@
 // values; the solids' formulas and the drill's percentages. The oracle is
 // the machine's long double, so its verdict is the same for both backends.
 #include "Checked.h"
+#include "ExtendedHilfen.h"
 #include "LongDouble.h"
 #include "SysUtils.h"
 #include "UKegel.h"
@@ -31,7 +32,6 @@
 namespace {
 
 constexpr int kPaare = 200'000; // per operation
-constexpr std::uint64_t kOben = std::uint64_t{1} << 63;
 
 std::string Zeige(Extended x)
 {
@@ -63,12 +63,12 @@ public:
         switch (Bis(8)) {
         case 0: return Beliebig();
         case 1: return Ganz(Bis(40) + 1); // short integers: exact products, ties
-        case 2: return Mit(FZufall() | kOben, Bis(140) + 1);                   // subnormals and smallest normals
-        case 3: return Mit(FZufall() | kOben, Extended::kSpecial - 1 - Bis(140)); // next to overflow
-        case 4: return Mit(kOben | (FZufall() & 0xFF), Extended::kBias - 40 + Bis(80)); // few bits set
+        case 2: return Mit(FZufall() | kZweiHoch63, Bis(140) + 1);                   // subnormals and smallest normals
+        case 3: return Mit(FZufall() | kZweiHoch63, Extended::kSpecial - 1 - Bis(140)); // next to overflow
+        case 4: return Mit(kZweiHoch63 | (FZufall() & 0xFF), Extended::kBias - 40 + Bis(80)); // few bits set
         case 5: return Mit(~std::uint64_t{0} ^ (FZufall() & 0xFF), Extended::kBias - 40 + Bis(80)); // many
         case 6: return Besonders();
-        default: return Mit(FZufall() | kOben, Extended::kBias - 70 + Bis(140));
+        default: return Mit(FZufall() | kZweiHoch63, Extended::kBias - 70 + Bis(140));
         }
     }
     // A second operand close to the first in size or in bits: cancellation,
@@ -80,22 +80,21 @@ public:
         const int verschiebung = static_cast<int>(Bis(70)) - 2;
         if (b.exponent > 70 && b.exponent < Extended::kSpecial - 70) b.exponent = static_cast<std::uint16_t>(b.exponent - verschiebung);
         b.mantissa ^= FZufall() & ((std::uint64_t{1} << Bis(64)) - 1);
-        if (b.exponent != 0) b.mantissa |= kOben; else b.mantissa &= ~kOben;
+        if (b.exponent != 0) b.mantissa |= kZweiHoch63; else b.mantissa &= ~kZweiHoch63;
         if (Bis(2)) b.negative = !b.negative;
         return Extended::FromBits(b);
     }
 
     std::uint64_t Bis(std::uint64_t n) { return FZufall() % n; }
-    std::mt19937_64& Zufall() { return FZufall; }
 
 private:
     Extended Mit(std::uint64_t mantissa, std::uint64_t exponent)
     {
         // A subnormal's exponent field is 0 and its top bit clear.
-        if (exponent == 0) mantissa &= ~kOben;
+        if (exponent == 0) mantissa &= ~kZweiHoch63;
         return Extended::FromBits({Bis(2) == 1, static_cast<std::uint16_t>(exponent), mantissa});
     }
-    Extended Beliebig() { return Mit(FZufall() | kOben, Bis(Extended::kSpecial)); }
+    Extended Beliebig() { return Mit(FZufall() | kZweiHoch63, Bis(Extended::kSpecial)); }
     Extended Ganz(std::uint64_t bits)
     {
         const std::uint64_t n = (FZufall() >> (64 - bits)) | 1;
@@ -110,8 +109,8 @@ private:
     {
         const Extended besondere[] = {Extended(), -Extended(), Extended::Infinity(), Extended::Infinity(true),
                                       Extended::NaN(), Extended::Max(), -Extended::Max(),
-                                      Extended::FromBits({false, 1, kOben}), Extended::FromBits({false, 0, 1}),
-                                      Extended::FromBits({true, 0, kOben - 1}), Extended(1), Extended(-1)};
+                                      Extended::FromBits({false, 1, kZweiHoch63}), Extended::FromBits({false, 0, 1}),
+                                      Extended::FromBits({true, 0, kZweiHoch63 - 1}), Extended(1), Extended(-1)};
         return besondere[Bis(std::size(besondere))];
     }
     std::mt19937_64 FZufall;
