@@ -131,3 +131,62 @@ fetch_debian_packages() {
     "${APT[@]}" -y --download-only install "$@" ||
         { echo "$arch: the packages $* could not be fetched from this machine's apt sources" >&2; return 1; }
 }
+
+# build_debian_qt NAME PREFIX SCRATCH [CONFIGURE ARGUMENT...]: configures,
+# builds and installs Qt from the source that fetch_debian_source unpacked
+# into SCRATCH/source, for PREFIX. The build runs in SCRATCH and moves into
+# PREFIX only when it is complete, marked with PREFIX/.fertig, so a
+# half-finished build never counts. NAME names it in what is printed.
+build_debian_qt() {
+    local name="$1" prefix="$2" scratch="$3" status
+    shift 3
+    echo "$name: configuring (a few minutes)"
+    mkdir -p "$scratch/build"
+    (cd "$scratch/build" && ../source/configure -prefix "$prefix" "$@" >"$scratch/configure.log" 2>&1) ||
+        { tail -40 "$scratch/configure.log"; echo "$name: configure failed, see $scratch/configure.log" >&2; return 1; }
+    echo "$name: building (progress every 50 steps; the whole log is $scratch/build.log)"
+    # Ninja's own step counter; every line that is not a step (a warning, an
+    # error) is shown as it comes.
+    set +e
+    nice -n 10 cmake --build "$scratch/build" 2>&1 | tee "$scratch/build.log" |
+        awk '/^\[[0-9]+\/[0-9]+\]/ { split(substr($1, 2), s, "/"); if (s[1] % 50 == 0 || s[1] == s[2]) print "  " $1; fflush(); next } /error|Error/ { print; fflush() }'
+    status="${PIPESTATUS[0]}"
+    set -e
+    [ "$status" = 0 ] || { tail -40 "$scratch/build.log"; echo "$name: build failed, see $scratch/build.log" >&2; return 1; }
+    DESTDIR="$scratch/installiert" cmake --install "$scratch/build" >"$scratch/install.log"
+    # Complete: into place in one rename, marked as finished.
+    touch "$scratch/installiert$prefix/.fertig"
+    rm -rf "$prefix"
+    mv "$scratch/installiert$prefix" "$prefix"
+    rm -rf "$scratch"
+}
+
+# emsdk_layout FOLDER: what Qt's WebAssembly build looks for in an emsdk
+# (EMSDK's .emscripten naming the emscripten folder, emcc and em++ in it),
+# made in FOLDER from Debian's emscripten, which is not laid out that way.
+# Nothing is written outside FOLDER. Prints the lines to export.
+emsdk_layout() {
+    local dir="$1"
+    mkdir -p "$dir/upstream/emscripten"
+    echo "EMSCRIPTEN_ROOT = 'upstream/emscripten'" >"$dir/.emscripten"
+    ln -sfn /usr/bin/emcc "$dir/upstream/emscripten/emcc"
+    ln -sfn /usr/bin/em++ "$dir/upstream/emscripten/em++"
+    ln -sfn /usr/share/emscripten/emscripten-version.txt "$dir/upstream/emscripten/emscripten-version.txt"
+    ln -sfn /usr/share/emscripten/cmake "$dir/upstream/emscripten/cmake"
+}
+
+# web_environment: the environment emscripten's tools need here. Debian's
+# emscripten runs its JavaScript helpers with the node on PATH; a node that
+# is not Debian's (NodeSource's, say) does not find Debian's node modules
+# by itself, and node 20 runs an emscripten 3.1.6 program only without its
+# own fetch.
+web_environment() {
+    export EMSDK="${XDG_CACHE_HOME:-$HOME/.cache}/kalkulon/emsdk"
+    emsdk_layout "$EMSDK"
+    export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+    if node --help 2>/dev/null | grep -q -- --no-experimental-fetch; then
+        export KALKULON_NODE_OPTIONS="--no-experimental-fetch"
+    else
+        export KALKULON_NODE_OPTIONS=""
+    fi
+}

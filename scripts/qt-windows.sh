@@ -8,9 +8,8 @@
 # Kalkulon needs: Core, Gui, Widgets, Test and the windows and offscreen
 # platform plugins. Nothing prebuilt is downloaded: the source comes from the
 # archives of the machine's own apt sources, checked and with Debian's
-# patches applied (fetch_debian_source, scripts/common.sh). The build runs in
-# a scratch folder and is moved into the cache only when it is complete, so a
-# half-finished build never counts.
+# patches applied (fetch_debian_source, scripts/common.sh), and built by
+# build_debian_qt, which moves it into the cache only when it is complete.
 # A second run finds the cache and does nothing. The last line printed is the
 # cache's path.
 # Usage: qt-windows.sh [--print-prefix]   (prints the path without building)
@@ -57,28 +56,8 @@ mkdir -p "$scratch"
 echo "Qt for Windows: fetching Debian's source of $QT_SOURCE_PACKAGE $QT_DEBIAN_VERSION"
 fetch_debian_source "$QT_SOURCE_PACKAGE" "$QT_DEBIAN_VERSION" "$scratch"
 
-echo "Qt for Windows: configuring (about a minute)"
-mkdir -p "$scratch/build"
-(cd "$scratch/build" && ../source/configure -prefix "$PREFIX" -qt-host-path /usr "${QT_OPTIONS[@]}" -- \
+build_debian_qt "Qt for Windows" "$PREFIX" "$scratch" -qt-host-path /usr "${QT_OPTIONS[@]}" -- \
     -G Ninja -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$scratch/configure.log" 2>&1) ||
-    { tail -40 "$scratch/configure.log"; echo "Qt for Windows: configure failed, see $scratch/configure.log" >&2; exit 1; }
-
-echo "Qt for Windows: building (progress every 50 steps; the whole log is $scratch/build.log)"
-# Ninja's own step counter; every line that is not a step (a warning, an
-# error) is shown as it comes.
-set +e
-nice -n 10 cmake --build "$scratch/build" 2>&1 | tee "$scratch/build.log" |
-    awk '/^\[[0-9]+\/[0-9]+\]/ { split(substr($1, 2), s, "/"); if (s[1] % 50 == 0 || s[1] == s[2]) print "  " $1; fflush(); next } /error|Error/ { print; fflush() }'
-status="${PIPESTATUS[0]}"
-set -e
-[ "$status" = 0 ] || { tail -40 "$scratch/build.log"; echo "Qt for Windows: build failed, see $scratch/build.log" >&2; exit 1; }
-DESTDIR="$scratch/installiert" cmake --install "$scratch/build" >"$scratch/install.log"
-
-# Complete: into place in one rename, marked as finished.
-touch "$scratch/installiert$PREFIX/.fertig"
-rm -rf "$PREFIX"
-mv "$scratch/installiert$PREFIX" "$PREFIX"
-rm -rf "$scratch"
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 echo "Qt for Windows: built in $(( ($(date +%s) - start) / 60 )) min $(( ($(date +%s) - start) % 60 )) s"
 echo "$PREFIX"

@@ -39,10 +39,12 @@ inline QImage Lies(const QString& name)
     std::memcpy(kopf, daten->constData(), sizeof kopf);
     const auto format = static_cast<QImage::Format>(kopf[3]);
     if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) return {};
-    const qsizetype zeile = qsizetype(kopf[1]) * 4;
-    if (kopf[1] == 0 || kopf[2] == 0 || daten->size() != KopfLaenge + zeile * kopf[2]) return {};
+    // In 64 bits: in the browser qsizetype has 32, and a damaged header
+    // must not wrap round to a size that matches.
+    const std::int64_t zeile = std::int64_t(kopf[1]) * 4;
+    if (kopf[1] == 0 || kopf[2] == 0 || std::int64_t(daten->size()) != KopfLaenge + zeile * kopf[2]) return {};
     uchar* pixel = reinterpret_cast<uchar*>(daten->data()) + KopfLaenge;
-    return QImage(pixel, static_cast<int>(kopf[1]), static_cast<int>(kopf[2]), zeile, format,
+    return QImage(pixel, static_cast<int>(kopf[1]), static_cast<int>(kopf[2]), static_cast<qsizetype>(zeile), format,
                   [](void* d) { delete static_cast<QByteArray*>(d); }, daten.release());
 }
 

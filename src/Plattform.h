@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QWidget;
+
 // Runs before the application object exists. On freedesktop systems: a GTK
 // platform theme (GNOME's) starts GTK, whose own accessibility bridge would
 // register a second, empty application for this process beside Qt's; only
@@ -21,3 +23,16 @@ QString QtTexteOrdner();
 // Says what is missing when no window can be opened, and what to do, in one
 // German sentence for a teacher at a text console.
 QString FehlendeAnzeige();
+
+// Once the form exists, before it is shown. In the browser, whose Qt has no
+// accessibility bridge: the page learns what a screen reader on the desktop
+// learns of the focused control (name, role, value, description) on the
+// element that holds the keyboard focus, so a tap into a field opens the
+// device's keyboard and what it types arrives; and the page says so when
+// the program has ended. Elsewhere the platform's own bridge does this.
+void VerbindeMitDerUmgebung(QWidget& form);
+
+// What the form announces (a notification, the message box), also given to
+// a screen reader that cannot hear the form's notification: in the browser,
+// through the page's live region. Elsewhere nothing.
+void SageDerUmgebung(const QString& text);

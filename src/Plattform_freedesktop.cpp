@@ -33,3 +33,6 @@ QString FehlendeAnzeige()
     return QStringLiteral("Kalkulon: Kein Fenster möglich, %1. Bitte Kalkulon in einer grafischen "
                           "Sitzung starten (am Desktop, oder über ssh mit „ssh -X“).").arg(grund);
 }
+
+void VerbindeMitDerUmgebung(QWidget&) {} // Qt's accessibility bridge serves the screen reader
+void SageDerUmgebung(const QString&) {}  // the screen reader hears the form's notification

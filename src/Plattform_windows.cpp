@@ -13,3 +13,6 @@ QString FehlendeAnzeige()
     return QStringLiteral("Kalkulon: Kein Fenster möglich, die Windows-Oberfläche ist nicht erreichbar. "
                           "Bitte Kalkulon in einer angemeldeten Windows-Sitzung starten.");
 }
+
+void VerbindeMitDerUmgebung(QWidget&) {} // Qt's accessibility bridge serves the screen reader
+void SageDerUmgebung(const QString&) {}  // the screen reader hears the form's notification

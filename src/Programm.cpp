@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -48,16 +49,23 @@ int StarteProgramm(int& argc, char** argv, const std::function<void(TKalkulon&)>
 {
     LiesSchriftenVoraus();
     RichtePlattformEin();
+    // The application keeps argc by reference. In the browser the message
+    // loop hands control back to the page at once and the program lives on
+    // after this frame and main's are gone: argc, the application and the
+    // form must outlive them.
+    static int anzahl;
+    anzahl = argc;
     const QtMessageHandler vorher = qInstallMessageHandler(HalteZurueck);
-    QApplication application(argc, argv);
+    auto application = std::make_unique<QApplication>(anzahl, argv);
     qInstallMessageHandler(vorher); // Qt gives its default handler when none was set
     GibWeiter(vorher);
     RichteProgrammEin();
-    TKalkulon form;
-    Kalkulon = &form;
-    if (vorDemZeigen) vorDemZeigen(form);
-    form.show();
-    const int ergebnis = application.exec();
+    auto form = std::make_unique<TKalkulon>();
+    Kalkulon = form.get();
+    if (vorDemZeigen) vorDemZeigen(*form);
+    VerbindeMitDerUmgebung(*form);
+    form->show();
+    const int ergebnis = application->exec();
     Kalkulon = nullptr;
     return ergebnis;
 }

@@ -128,6 +128,7 @@ void ZeigeMeldungsfenster(const std::string& text)
     QWidget* fenster = QApplication::activeWindow();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalkulon"), QString::fromStdString(text),
                     QMessageBox::Ok, fenster);
+    SageDerUmgebung(box.text());
     box.exec();
     // The window the box came from is active again, its focus where it was,
     // also on a desktop without a window manager to hand it back.
@@ -389,6 +390,7 @@ void TKalkulon::Sage(const QString& text)
     FAnsage->hide();
     FAnsage->setText(text);
     FAnsage->show();
+    SageDerUmgebung(text);
 }
 
 void TKalkulon::ZeigeStand()

@@ -107,10 +107,11 @@ private:
     {
         if (a.IsNaN() || b.IsNaN()) return std::partial_ordering::unordered;
         if (a.IsZero() && b.IsZero()) return std::partial_ordering::equivalent;
-        const auto betrag = [](const TBits& x) { return std::pair{x.exponent, x.mantissa}; };
         if (a.FBits.negative != b.FBits.negative)
             return a.FBits.negative ? std::partial_ordering::less : std::partial_ordering::greater;
-        const auto ordnung = betrag(a.FBits) <=> betrag(b.FBits);
+        // Written out: emscripten's libc++ has no <=> for std::pair.
+        const auto ordnung = a.FBits.exponent != b.FBits.exponent ? a.FBits.exponent <=> b.FBits.exponent
+                                                                  : a.FBits.mantissa <=> b.FBits.mantissa;
         if (ordnung == 0) return std::partial_ordering::equivalent;
         const bool kleiner = ordnung < 0;
         return kleiner != a.FBits.negative ? std::partial_ordering::less : std::partial_ordering::greater;

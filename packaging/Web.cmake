@@ -1,0 +1,19 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Kalkulon developers
+# Kalkulon for a web server: build/web/site/ holds the page, its script and
+# style, the icon and the program (kalkulon.js, kalkulon.wasm); and
+# kalkulon-<version>-web.zip holds that folder as kalkulon-<version>-web/.
+set(KALKULON_SITE ${CMAKE_BINARY_DIR}/site)
+set(KALKULON_WEB_ZIP ${CMAKE_BINARY_DIR}/kalkulon-${PROJECT_VERSION}-web.zip)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/web/index.html.in ${KALKULON_SITE}/index.html @ONLY)
+set(seitenteile ${PROJECT_SOURCE_DIR}/packaging/web/kalkulon-seite.js ${PROJECT_SOURCE_DIR}/packaging/web/kalkulon.css
+    ${PROJECT_SOURCE_DIR}/resources/kalkulon.svg)
+set(zipordner ${CMAKE_BINARY_DIR}/zip/kalkulon-${PROJECT_VERSION}-web)
+add_custom_command(TARGET kalkulon POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE_DIR:kalkulon>/kalkulon.js
+            $<TARGET_FILE_DIR:kalkulon>/kalkulon.wasm ${seitenteile} ${KALKULON_SITE}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/zip
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${KALKULON_SITE} ${zipordner}
+    COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/zip
+            ${CMAKE_COMMAND} -E tar cf ${KALKULON_WEB_ZIP} --format=zip kalkulon-${PROJECT_VERSION}-web
+    VERBATIM)

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Kalkulon developers
+# Builds Qt for WebAssembly from Debian's own qt6-base source package with
+# Debian's emscripten, once per machine, into a cache outside the clone:
+#   ${XDG_CACHE_HOME:-~/.cache}/kalkulon/qt-<Debian version>-wasm-<options>
+# A static release build, without threads (a page then needs no
+# cross-origin isolation), of what Kalkulon needs: Core, Gui, Widgets, Test
+# and the wasm platform plugin. OpenGL stays: the wasm platform draws its
+# windows through WebGL. The source comes from the archives of the machine's
+# own apt sources (fetch_debian_source, scripts/common.sh); Qt looks for an
+# emsdk, which web_environment lays out inside the cache from Debian's
+# emscripten. A second run finds the cache and does nothing. The last line
+# printed is the cache's path.
+# Usage: qt-web.sh [--print-prefix]   (prints the path without building)
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+QT_SOURCE_PACKAGE=qt6-base
+QT_DEBIAN_VERSION=6.4.2+dfsg-10 # the same as the Linux build's Qt
+CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/kalkulon"
+
+QT_OPTIONS=(
+    -platform wasm-emscripten -release -static -opensource -confirm-license
+    -nomake examples -nomake tests
+    -no-feature-thread -no-dbus -no-feature-network -no-feature-sql -no-feature-xml
+    -no-feature-printsupport -no-feature-concurrent
+)
+emscripten_version="$(cat /usr/share/emscripten/emscripten-version.txt 2>/dev/null || echo none)"
+options_hash="$(printf '%s\n' "$QT_DEBIAN_VERSION" "$emscripten_version" "${QT_OPTIONS[@]}" | sha256sum | cut -c1-8)"
+PREFIX="$CACHE/qt-${QT_DEBIAN_VERSION}-wasm-$options_hash"
+
+if [ "${1:-}" = "--print-prefix" ]; then
+    echo "$PREFIX"
+    exit 0
+fi
+if [ -f "$PREFIX/.fertig" ]; then
+    echo "Qt for WebAssembly: found $PREFIX"
+    echo "$PREFIX"
+    exit 0
+fi
+
+install_packages build test
+web_environment
+start="$(date +%s)"
+scratch="$CACHE/bau-$options_hash"
+rm -rf "$scratch"
+mkdir -p "$scratch"
+
+echo "Qt for WebAssembly: fetching Debian's source of $QT_SOURCE_PACKAGE $QT_DEBIAN_VERSION"
+fetch_debian_source "$QT_SOURCE_PACKAGE" "$QT_DEBIAN_VERSION" "$scratch"
+
+build_debian_qt "Qt for WebAssembly" "$PREFIX" "$scratch" -qt-host-path /usr "${QT_OPTIONS[@]}" -- \
+    -G Ninja -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+echo "Qt for WebAssembly: built in $(( ($(date +%s) - start) / 60 )) min $(( ($(date +%s) - start) % 60 )) s"
+echo "$PREFIX"
