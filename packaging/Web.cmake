@@ -5,15 +5,17 @@
 # kalkulon-<version>-web.zip holds that folder as kalkulon-<version>-web/.
 set(KALKULON_SITE ${CMAKE_BINARY_DIR}/site)
 set(KALKULON_WEB_ZIP ${CMAKE_BINARY_DIR}/kalkulon-${PROJECT_VERSION}-web.zip)
-configure_file(${PROJECT_SOURCE_DIR}/packaging/web/index.html.in ${KALKULON_SITE}/index.html @ONLY)
-set(seitenteile ${PROJECT_SOURCE_DIR}/packaging/web/kalkulon-seite.js ${PROJECT_SOURCE_DIR}/packaging/web/kalkulon.css
-    ${PROJECT_SOURCE_DIR}/resources/kalkulon.svg)
-set(zipordner ${CMAKE_BINARY_DIR}/zip/kalkulon-${PROJECT_VERSION}-web)
-add_custom_command(TARGET kalkulon POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE_DIR:kalkulon>/kalkulon.js
-            $<TARGET_FILE_DIR:kalkulon>/kalkulon.wasm ${seitenteile} ${KALKULON_SITE}
+configure_file(${PROJECT_SOURCE_DIR}/packaging/web/index.html.in ${CMAKE_BINARY_DIR}/index.html @ONLY)
+set(seitenteile ${CMAKE_BINARY_DIR}/index.html ${PROJECT_SOURCE_DIR}/packaging/web/kalkulon-seite.js
+    ${PROJECT_SOURCE_DIR}/packaging/web/kalkulon.css ${PROJECT_SOURCE_DIR}/resources/kalkulon.svg)
+set(zipordner kalkulon-${PROJECT_VERSION}-web)
+add_custom_command(OUTPUT ${KALKULON_WEB_ZIP}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${KALKULON_SITE} ${CMAKE_BINARY_DIR}/zip
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${KALKULON_SITE}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:kalkulon>/kalkulon.js $<TARGET_FILE_DIR:kalkulon>/kalkulon.wasm
+            ${seitenteile} ${KALKULON_SITE}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${KALKULON_SITE} ${CMAKE_BINARY_DIR}/zip/${zipordner}
+    COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/zip ${CMAKE_COMMAND} -E tar cf ${KALKULON_WEB_ZIP} --format=zip ${zipordner}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/zip
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${KALKULON_SITE} ${zipordner}
-    COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/zip
-            ${CMAKE_COMMAND} -E tar cf ${KALKULON_WEB_ZIP} --format=zip kalkulon-${PROJECT_VERSION}-web
-    VERBATIM)
+    DEPENDS kalkulon ${seitenteile} VERBATIM)
+add_custom_target(kalkulon_site ALL DEPENDS ${KALKULON_WEB_ZIP})

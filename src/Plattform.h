@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 // Runs before the application object exists. On freedesktop systems: a GTK
@@ -36,3 +37,10 @@ void VerbindeMitDerUmgebung(QWidget& form);
 // a screen reader that cannot hear the form's notification: in the browser,
 // through the page's live region. Elsewhere nothing.
 void SageDerUmgebung(const QString& text);
+
+// Shows the modal box `box`. On the desktop: returns when it is closed, so
+// the handler that opened it goes on after the OK. In the browser, whose page
+// a waiting handler would freeze (a nested message loop needs Asyncify, which
+// makes the program a third larger): returns at once; the rest of the
+// handler runs behind the open box, and nothing else runs until it closes.
+void WarteAufMeldung(QMessageBox& box);

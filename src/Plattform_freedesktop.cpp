@@ -2,6 +2,8 @@
 // Copyright 2026 The Kalkulon developers
 #include "Plattform.h"
 
+#include <QMessageBox>
+
 #include <QFont>
 #include <QLibraryInfo>
 #include <QtGlobal>
@@ -36,3 +38,4 @@ QString FehlendeAnzeige()
 
 void VerbindeMitDerUmgebung(QWidget&) {} // Qt's accessibility bridge serves the screen reader
 void SageDerUmgebung(const QString&) {}  // the screen reader hears the form's notification
+void WarteAufMeldung(QMessageBox& box) { box.exec(); }

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -178,3 +179,5 @@ void VerbindeMitDerUmgebung(QWidget& form)
 }
 
 void SageDerUmgebung(const QString& text) { SeiteSage(text.toUtf8().constData()); }
+
+void WarteAufMeldung(QMessageBox& box) { box.show(); } // modal: the form takes no input meanwhile

@@ -2,6 +2,8 @@
 // Copyright 2026 The Kalkulon developers
 #include "Plattform.h"
 
+#include <QMessageBox>
+
 void RichtePlattformEin() {}
 
 void ErsetzeSchriftfamilie() {} // Windows has the font, or maps it to its successor itself
@@ -16,3 +18,4 @@ QString FehlendeAnzeige()
 
 void VerbindeMitDerUmgebung(QWidget&) {} // Qt's accessibility bridge serves the screen reader
 void SageDerUmgebung(const QString&) {}  // the screen reader hears the form's notification
+void WarteAufMeldung(QMessageBox& box) { box.exec(); }

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -123,16 +124,27 @@ void SchriftgroessenInPixeln(QWidget* form)
     }
 }
 
+namespace {
+QPointer<QMessageBox> offeneMeldung;
+} // namespace
+
+bool MeldungOffen() { return offeneMeldung && offeneMeldung->isVisible(); }
+
 void ZeigeMeldungsfenster(const std::string& text)
 {
-    QWidget* fenster = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalkulon"), QString::fromStdString(text),
-                    QMessageBox::Ok, fenster);
-    SageDerUmgebung(box.text());
-    box.exec();
+    const QPointer<QWidget> fenster = QApplication::activeWindow();
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Kalkulon"), QString::fromStdString(text),
+                                QMessageBox::Ok, fenster);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
     // The window the box came from is active again, its focus where it was,
     // also on a desktop without a window manager to hand it back.
-    if (fenster) fenster->activateWindow();
+    QObject::connect(box, &QDialog::finished, box, [fenster] {
+        if (fenster) fenster->activateWindow();
+    });
+    offeneMeldung = box;
+    SageDerUmgebung(box->text());
+    WarteAufMeldung(*box);
 }
 
 void RichteProgrammEin()
@@ -256,7 +268,7 @@ void TKalkulon::ConnectHandlers()
         const auto handler = schwierigkeit.click;
         connect(knopf, &QRadioButton::toggled, this, [this, knopf, handler](bool an) {
             if (!an) return;
-            if (FHandlerLaeuft) {
+            if (Beschaeftigt()) {
                 FSchwierigkeit->setChecked(true);
                 return;
             }
@@ -332,7 +344,7 @@ bool TKalkulon::eventFilter(QObject* watched, QEvent* event)
 void TKalkulon::closeEvent(QCloseEvent* event)
 {
     // Refused while a handler's message box waits for its OK.
-    if (FHandlerLaeuft)
+    if (Beschaeftigt())
         event->ignore();
     else
         QWidget::closeEvent(event);
@@ -340,11 +352,13 @@ void TKalkulon::closeEvent(QCloseEvent* event)
 
 void TKalkulon::Allein(const std::function<void()>& arbeit)
 {
-    if (FHandlerLaeuft) return;
+    if (Beschaeftigt()) return;
     const QScopedValueRollback laeuft(FHandlerLaeuft, true);
     arbeit();
     ZeigeStand();
 }
+
+bool TKalkulon::Beschaeftigt() const { return FHandlerLaeuft || MeldungOffen(); }
 
 void TKalkulon::FormCreate()
 {
@@ -354,7 +368,7 @@ void TKalkulon::FormCreate()
 void TKalkulon::Button2Click()
 {
     // Not through Allein: the close it starts must not find itself at work.
-    if (!FHandlerLaeuft) close();
+    if (!Beschaeftigt()) close();
 }
 
 // ---- The timed drill ----

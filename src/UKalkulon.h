@@ -114,6 +114,8 @@ private:
     // its "Falsche Eingabe" box waits: assistive tools can press buttons
     // under a modal box, and no handler may run on top of another.
     void Allein(const std::function<void()>& arbeit);
+    // A handler is at work, or the box it opened still waits for its OK.
+    bool Beschaeftigt() const;
     // Names the answer field after the question on screen; with `zeile`, the
     // log line just written, says that line and the question (Ansage.h).
     void SageAn(const QString& zeile);
@@ -170,8 +172,14 @@ private:
     const std::vector<TSchwierigkeit> FSchwierigkeiten; // "Leicht", "Mittel", "Schwer"
 };
 
-// Shows `text` in a modal box with an OK button; the program's message handler.
+// Shows `text` in a modal box with an OK button; the program's message
+// handler. On the desktop it returns when the box is closed; in the browser
+// at once, and the form counts as busy until the box is closed
+// (WarteAufMeldung, Plattform.h).
 void ZeigeMeldungsfenster(const std::string& text);
+
+// The box ZeigeMeldungsfenster opened, while it is open.
+bool MeldungOffen();
 
 // What the program sets up before its window: the decimal separator from the
 // user's locale, and the modal box for "Falsche Eingabe".

@@ -36,6 +36,8 @@
         // A text field is a real one, where an on-screen keyboard opens; any
         // other control is an element with the control's role.
         fokus(rolle, name, wert, beschreibung, an, nurLesen) {
+            const flaeche = leinwand.querySelector("canvas");
+            if (flaeche && feld.parentElement !== flaeche) flaeche.append(feld, fokus);
             const ziel = rolle === "textbox" ? feld : fokus;
             const anderes = ziel === feld ? fokus : feld;
             if (ziel === fokus) setze(fokus, "role", rolle);
@@ -75,7 +77,7 @@
         return;
     }
     createQtAppInstance({
-        qtCanvasElements: [leinwand],
+        qtContainerElements: [leinwand],
         locateFile: (datei) => datei,
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),

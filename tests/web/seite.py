@@ -1,0 +1,215 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Kalkulon developers
+"""What the browser tests share: the site folder served from 127.0.0.1,
+headless Chromium driven through the DevTools protocol and Firefox ESR
+through WebDriver BiDi, each started and ended by the test."""
+
+import functools
+import http.server
+import json
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import threading
+import time
+import urllib.request
+
+import websocket
+
+
+class Fehler(Exception):
+    pass
+
+
+def warte(bedingung, sekunden, was):
+    """Polls `bedingung` until it gives something true; fails after `sekunden`."""
+    ende = time.monotonic() + sekunden
+    while True:
+        wert = bedingung()
+        if wert:
+            return wert
+        if time.monotonic() > ende:
+            raise Fehler(f"waited {sekunden} s in vain for {was}")
+        time.sleep(0.05)
+
+
+# What a web server must say of each file: browsers compile a .wasm while it
+# downloads only as application/wasm.
+MIME = {".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".css": "text/css; charset=utf-8",
+        ".svg": "image/svg+xml", ".wasm": "application/wasm"}
+
+
+class Server:
+    """The site folder on 127.0.0.1 at a free port; every request is kept,
+    with its Host header, so a test can tell what the page asked for."""
+
+    def __init__(self, ordner):
+        self.anfragen = []
+        server = self
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            extensions_map = MIME
+
+            def __init__(self, *args, **kwargs):
+                super().__init__(*args, directory=ordner, **kwargs)
+
+            def do_GET(self):
+                server.anfragen.append((self.headers.get("Host"), self.path))
+                super().do_GET()
+
+            def log_message(self, *args):
+                pass
+
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.httpd.daemon_threads = True
+        self.faden = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.faden.start()
+        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
+
+    def ende(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class Prozess:
+    """A browser process in its own process group with its own profile
+    folder; ende() ends the group and removes the folder."""
+
+    def __init__(self, befehl, profil, umgebung=None):
+        self.profil = profil
+        self.log = open(os.path.join(profil, "..", os.path.basename(profil) + ".log"), "wb")
+        self.p = subprocess.Popen(befehl, stdout=self.log, stderr=subprocess.STDOUT, start_new_session=True,
+                                  env=umgebung)
+
+    def ende(self):
+        if self.p.poll() is None:
+            os.killpg(self.p.pid, signal.SIGTERM)
+            try:
+                self.p.wait(10)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.p.pid, signal.SIGKILL)
+                self.p.wait()
+        self.log.close()
+
+
+class Verbindung:
+    """One websocket with numbered commands and a queue of events."""
+
+    def __init__(self, url):
+        self.ws = websocket.create_connection(url, timeout=60, suppress_origin=True)
+        self.nummer = 0
+        self.ereignisse = []
+
+    def _lies(self):
+        return json.loads(self.ws.recv())
+
+    def befehl(self, nachricht):
+        self.nummer += 1
+        nachricht["id"] = self.nummer
+        self.ws.send(json.dumps(nachricht))
+        while True:
+            antwort = self._lies()
+            if antwort.get("id") == self.nummer:
+                if "error" in antwort:
+                    raise Fehler(f"{nachricht.get('method')}: {antwort['error']}")
+                return antwort.get("result", {})
+            self.ereignisse.append(antwort)
+
+    def schliesse(self):
+        self.ws.close()
+
+
+class Chromium:
+    """Headless Chromium with one page, driven through the DevTools protocol.
+    `sprache` is the browser's language (navigator.language)."""
+
+    def __init__(self, ordner, sprache="de-DE", touch=False):
+        self.ordner = tempfile.mkdtemp(prefix="chromium-", dir=ordner)
+        profil = os.path.join(self.ordner, "profil")
+        os.mkdir(profil)
+        befehl = [shutil.which("chromium"), "--headless=new", "--no-sandbox", "--no-first-run",
+                  "--no-default-browser-check", "--disable-background-networking", "--disable-component-update",
+                  "--disable-sync", "--disable-features=Translate,MediaRouter,OptimizationHints",
+                  "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--window-size=1024,768",
+                  f"--lang={sprache}", f"--accept-lang={sprache}", f"--user-data-dir={profil}",
+                  "--remote-debugging-port=0", "--remote-allow-origins=*", "about:blank"]
+        umgebung = dict(os.environ, LANGUAGE=sprache.replace("-", "_"), LANG=sprache.replace("-", "_") + ".UTF-8")
+        self.prozess = Prozess(befehl, profil, umgebung)
+        try:
+            datei = os.path.join(profil, "DevToolsActivePort")
+            warte(lambda: os.path.exists(datei) and len(open(datei).read().split()) >= 2, 60, "Chromium's DevTools port")
+            port = open(datei).read().split()[0]
+            seiten = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
+            seite = next(s for s in seiten if s["type"] == "page")
+            self.cdp = Verbindung(seite["webSocketDebuggerUrl"])
+            for bereich in ("Page", "Runtime", "Network", "Accessibility"):
+                self.cdp.befehl({"method": f"{bereich}.enable"})
+            if touch:
+                self.cdp.befehl({"method": "Emulation.setTouchEmulationEnabled",
+                                 "params": {"enabled": True, "maxTouchPoints": 5}})
+        except BaseException:
+            self.ende()
+            raise
+
+    def befehl(self, methode, **parameter):
+        return self.cdp.befehl({"method": methode, "params": parameter})
+
+    def werte(self, ausdruck):
+        """The value of a JavaScript expression in the page (awaited)."""
+        ergebnis = self.befehl("Runtime.evaluate", expression=ausdruck, returnByValue=True, awaitPromise=True)
+        if "exceptionDetails" in ergebnis:
+            raise Fehler(f"{ausdruck}: {ergebnis['exceptionDetails']}")
+        return ergebnis["result"].get("value")
+
+    def vor_dem_laden(self, skript):
+        self.befehl("Page.addScriptToEvaluateOnNewDocument", source=skript)
+
+    def lade(self, url):
+        self.befehl("Page.navigate", url=url)
+
+    def taste(self, taste, text=None, code=None, vk=None, modifiers=0, ort=0):
+        """One key pressed and let go, as the keyboard sends it."""
+        grund = {"key": taste, "code": code or taste, "windowsVirtualKeyCode": vk or 0, "modifiers": modifiers,
+                 "location": ort}
+        self.befehl("Input.dispatchKeyEvent", type="keyDown" if text else "rawKeyDown", text=text or "",
+                    unmodifiedText=text or "", **grund)
+        self.befehl("Input.dispatchKeyEvent", type="keyUp", **grund)
+
+    def tippe(self, text):
+        for zeichen in text:
+            if zeichen.isdigit():
+                self.taste(zeichen, zeichen, f"Digit{zeichen}", ord(zeichen))
+            elif zeichen.isalpha():
+                self.taste(zeichen, zeichen, f"Key{zeichen.upper()}", ord(zeichen.upper()))
+            else:
+                codes = {"-": ("Minus", 189), ",": ("Comma", 188), ".": ("Period", 190), " ": ("Space", 32)}
+                code, vk = codes[zeichen]
+                self.taste(zeichen, zeichen, code, vk)
+
+    def enter(self, ziffernblock=False):
+        self.taste("Enter", "\r", "NumpadEnter" if ziffernblock else "Enter", 13, ort=3 if ziffernblock else 0)
+
+    def tab(self, zurueck=False):
+        self.taste("Tab", None, "Tab", 9, modifiers=8 if zurueck else 0)
+
+    def tippe_an(self, x, y):
+        """A tap of one finger at page coordinates."""
+        punkt = [{"x": x, "y": y, "id": 1}]
+        self.befehl("Input.dispatchTouchEvent", type="touchStart", touchPoints=punkt)
+        self.befehl("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def bild(self, datei):
+        import base64
+        daten = self.befehl("Page.captureScreenshot", format="png")["data"]
+        with open(datei, "wb") as f:
+            f.write(base64.b64decode(daten))
+
+    def ende(self):
+        try:
+            if getattr(self, "cdp", None):
+                self.cdp.schliesse()
+        finally:
+            self.prozess.ende()
+            shutil.rmtree(self.ordner, ignore_errors=True)
