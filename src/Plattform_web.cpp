@@ -2,10 +2,10 @@
 // Copyright 2026 The Kalkulon developers
 // The browser. Qt's wasm platform draws into a canvas and gives the page no
 // accessibility at all; the page (packaging/web/kalkulon-seite.js) keeps,
-// inside the canvas, an element that holds the keyboard focus and shows what
-// the desktop's accessibility layer says of the focused control, and a live
-// region for the announcements. This file feeds both and passes on what an
-// on-screen keyboard types into that element.
+// over the canvas, an element that holds the keyboard focus and shows what
+// the desktop's accessibility layer says of the focused control, where it
+// is, and a live region for the announcements. This file feeds both and
+// passes on what an on-screen keyboard types into that element.
 #include "Plattform.h"
 
 #include <QAccessible>
@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,10 +31,11 @@ namespace {
 EM_JS(void, SeiteSage, (const char* text), {
     if (globalThis.KalkulonSeite) globalThis.KalkulonSeite.sage(UTF8ToString(text));
 });
-EM_JS(void, SeiteFokus, (const char* rolle, const char* name, const char* wert, const char* beschreibung, int an, int nurLesen), {
+EM_JS(void, SeiteFokus, (const char* rolle, const char* name, const char* wert, const char* beschreibung, int an,
+                        int nurLesen, int x, int y, int breite, int hoehe), {
     if (globalThis.KalkulonSeite)
         globalThis.KalkulonSeite.fokus(UTF8ToString(rolle), UTF8ToString(name), UTF8ToString(wert),
-                                       UTF8ToString(beschreibung), an !== 0, nurLesen !== 0);
+                                       UTF8ToString(beschreibung), an !== 0, nurLesen !== 0, x, y, breite, hoehe);
 });
 EM_JS(void, SeiteBeendet, (), {
     if (globalThis.KalkulonSeite) globalThis.KalkulonSeite.beendet();
@@ -56,6 +58,7 @@ const char* Rolle(QAccessible::Role rolle)
 struct TFokus {
     std::string rolle, name, wert, beschreibung;
     bool an = false, nurLesen = false;
+    QRect ort; // on the screen, which in the browser is the canvas
     bool operator==(const TFokus&) const = default;
 };
 
@@ -70,7 +73,9 @@ TFokus Beschreibe(QWidget* widget)
     if (QAccessibleTextInterface* text = zugang->textInterface()) wert = text->text(0, text->characterCount());
     return {Rolle(zugang->role()), zugang->text(QAccessible::Name).toStdString(), wert.toStdString(),
             zugang->text(QAccessible::Description).toStdString(),
-            bool(zustand.checked || zustand.selected), bool(zustand.readOnly)};
+            // A tab is "focused" when it is the current one.
+            bool(zustand.checked || zustand.selected || (zugang->role() == QAccessible::PageTab && zustand.focused)),
+            bool(zustand.readOnly), zugang->rect()};
 }
 
 TFokus gezeigt;
@@ -86,7 +91,7 @@ void Spiegele()
     if (jetzt == gezeigt) return;
     gezeigt = jetzt;
     SeiteFokus(jetzt.rolle.c_str(), jetzt.name.c_str(), jetzt.wert.c_str(), jetzt.beschreibung.c_str(), jetzt.an,
-               jetzt.nurLesen);
+               jetzt.nurLesen, jetzt.ort.x(), jetzt.ort.y(), jetzt.ort.width(), jetzt.ort.height());
 }
 
 // Once, after what is being done now: a handler changes many things.
@@ -131,6 +136,30 @@ void LoescheZurueck()
     Spiegele();
 }
 
+// Qt tells the accessibility layer of changes only while a screen reader
+// listens, which here none does: after every key, click, tap and timer (the
+// countdown's tick among them) the focused control is looked at anew. The
+// look comes as a queued call, not a timer, so it starts no further look.
+class TNachEingabe : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        switch (ereignis->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonRelease:
+        case QEvent::TouchEnd:
+        case QEvent::Timer:
+            SpiegeleBald();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(objekt, ereignis);
+    }
+};
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(kalkulon_seite)
@@ -171,9 +200,7 @@ QString FehlendeAnzeige()
 void VerbindeMitDerUmgebung(QWidget& form)
 {
     QObject::connect(qApp, &QApplication::focusChanged, &form, [] { SpiegeleBald(); });
-    // Names, values and states change without a change of focus: Qt tells
-    // the accessibility layer, and there is no other listener here.
-    QAccessible::installUpdateHandler([](QAccessibleEvent*) { SpiegeleBald(); });
+    qApp->installEventFilter(new TNachEingabe(&form));
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &form, [] { SeiteBeendet(); });
     SpiegeleBald();
 }

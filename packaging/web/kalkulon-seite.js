@@ -3,9 +3,13 @@
 // Starts Kalkulon in the page's canvas and is the program's voice in the
 // page: Qt's wasm platform gives the browser no accessibility, so the
 // program (src/Plattform_web.cpp) tells this page what its announcements
-// are, and what the focused control is called, is and holds.
+// are, and what the focused control is called, is, holds and where it is.
+// The page shows that control as an element of its own over the canvas,
+// which holds the keyboard focus: the keys it gets go on to Qt's canvas,
+// and what an on-screen keyboard types into it goes to the program.
 "use strict";
 (() => {
+    const programmFlaeche = document.getElementById("kalkulon-programm");
     const leinwand = document.getElementById("kalkulon-leinwand");
     const feld = document.getElementById("kalkulon-feld");
     const fokus = document.getElementById("kalkulon-fokus");
@@ -15,6 +19,7 @@
     const zuAlt = "Dieser Browser kann Kalkulon nicht ausführen. Bitte einen aktuellen Browser verwenden " +
         "(Chrome, Edge, Firefox oder Safari, nicht älter als zwei Jahre) oder die Schul-IT fragen.";
     let programm = null;
+    let aktuell = null; // the element that stands for Qt's focused control
 
     function melde(text, mitNeustart) {
         meldungstext.textContent = text;
@@ -35,9 +40,7 @@
         },
         // A text field is a real one, where an on-screen keyboard opens; any
         // other control is an element with the control's role.
-        fokus(rolle, name, wert, beschreibung, an, nurLesen) {
-            const flaeche = leinwand.querySelector("canvas");
-            if (flaeche && feld.parentElement !== flaeche) flaeche.append(feld, fokus);
+        fokus(rolle, name, wert, beschreibung, an, nurLesen, x, y, breite, hoehe) {
             const ziel = rolle === "textbox" ? feld : fokus;
             const anderes = ziel === feld ? fokus : feld;
             if (ziel === fokus) setze(fokus, "role", rolle);
@@ -49,12 +52,14 @@
                 if (feld.value !== wert) feld.value = wert;
                 feld.readOnly = nurLesen;
             }
+            Object.assign(ziel.style, { left: `${x}px`, top: `${y}px`, width: `${breite}px`, height: `${hoehe}px` });
             anderes.tabIndex = -1;
             ziel.tabIndex = 0;
+            aktuell = ziel;
             if (document.activeElement !== ziel) ziel.focus({ preventScroll: true });
         },
         beendet() {
-            leinwand.hidden = true;
+            programmFlaeche.hidden = true;
             ansage.replaceChildren();
             melde("Kalkulon ist beendet. Zum Neustart die Seite neu laden oder hier klicken:", true);
             neustart.focus();
@@ -62,6 +67,33 @@
     };
 
     neustart.addEventListener("click", () => location.reload());
+
+    // Keys go on to Qt, which listens on its canvas; what Qt takes, the
+    // element does not take as well. Tab stays in the program, as in its
+    // desktop window, also where Qt has nowhere to go (a box with one
+    // button); F6 and the browser's own keys still leave it. An on-screen
+    // keyboard's keys that only announce its input are left to it.
+    for (const art of ["keydown", "keyup"]) {
+        for (const element of [feld, fokus]) {
+            element.addEventListener(art, (ereignis) => {
+                const flaeche = leinwand.querySelector("canvas");
+                if (!flaeche || ereignis.key === "Unidentified" || ereignis.key === "Process") return;
+                const kopie = new KeyboardEvent(art, {
+                    key: ereignis.key, code: ereignis.code, location: ereignis.location, repeat: ereignis.repeat,
+                    ctrlKey: ereignis.ctrlKey, shiftKey: ereignis.shiftKey, altKey: ereignis.altKey,
+                    metaKey: ereignis.metaKey, bubbles: true, cancelable: true,
+                });
+                if (!flaeche.dispatchEvent(kopie) || ereignis.key === "Tab") ereignis.preventDefault();
+            });
+        }
+    }
+
+    // A click or tap lands on Qt's canvas, which the browser focuses: the
+    // focus goes back to the control's element, within the same tap, so an
+    // on-screen keyboard can open for a field.
+    leinwand.addEventListener("focusin", (ereignis) => {
+        if (ereignis.target.tagName === "CANVAS" && aktuell) aktuell.focus({ preventScroll: true });
+    });
 
     // What an on-screen keyboard (or a pasting tool) puts into the field
     // goes to the program as typed text; the program then shows the
@@ -82,11 +114,14 @@
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),
         onAbort: () => {
-            leinwand.hidden = true;
+            programmFlaeche.hidden = true;
             melde("Kalkulon ist mit einem Fehler stehen geblieben. Bitte die Seite neu laden.", true);
         },
     }).then((instanz) => {
         programm = instanz;
+        // Qt's canvas says nothing of its own to a screen reader: the
+        // element over it speaks for the focused control.
+        leinwand.querySelector("canvas")?.setAttribute("aria-hidden", "true");
         melde("", false);
     }, (fehler) => {
         console.warn(fehler);

@@ -1,0 +1,423 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Kalkulon developers
+"""Kalkulon's page in headless Chromium, served from 127.0.0.1, driven with
+key and touch events through the DevTools protocol.
+Usage: test_chromium.py SITE FORM.ui CASE, CASE one of FAELLE."""
+
+import math
+import re
+import sys
+import tempfile
+import time
+import xml.etree.ElementTree as ET
+
+from seite import Chromium, Fehler, Server, warte
+
+SITE, FORMULAR, FALL = sys.argv[1:4]
+
+FOKUS = """(e => ({id: e.id, rolle: e.getAttribute('role') || (e.tagName === 'INPUT' ? 'textbox' : ''),
+    name: e.getAttribute('aria-label'), wert: e.value, beschreibung: e.getAttribute('aria-description') || '',
+    an: e.getAttribute('aria-checked') || e.getAttribute('aria-selected')}))(document.activeElement)"""
+ANSAGE = "document.getElementById('kalkulon-ansage').textContent"
+# Set up before the page loads: breaches of the page's policy, and the
+# focus's ways (shown when a case fails).
+VOR_DEM_LADEN = """
+window.kalkulonVerstoesse = [];
+window.kalkulonFokuswege = [];
+document.addEventListener('securitypolicyviolation', e => kalkulonVerstoesse.push(e.violatedDirective + ' ' + e.blockedURI));
+for (const art of ['focusin', 'focusout'])
+    document.addEventListener(art, e => kalkulonFokuswege.push([Math.round(performance.now()), art, e.target.id || e.target.tagName,
+                                                                 e.relatedTarget && (e.relatedTarget.id || e.relatedTarget.tagName)]), true);
+"""
+# The seconds left as the answer field's description says them, with the
+# time each new number came.
+SEKUNDEN_MITSCHNITT = """
+window.kalkulonSekunden = [];
+new MutationObserver(() => {
+    const m = /Verbleibende Zeit: (\\d+)/.exec(document.getElementById('kalkulon-feld').getAttribute('aria-description') || '');
+    if (m) kalkulonSekunden.push([performance.now(), Number(m[1])]);
+}).observe(document.getElementById('kalkulon-feld'), {attributes: true, attributeFilter: ['aria-description']});
+"""
+
+# The Tab stops of the drill page and of "Zylinder", as on the desktop:
+# (role, name).
+TAB_FOLGE = {
+    "Rechentrainer": [("tab", "Rechentrainer"), ("textbox", "Protokoll"), ("textbox", "Erste Zahl"),
+                      ("textbox", "Zweite Zahl"), ("textbox", "Antwort"), ("button", "Start"), ("radio", "Mittel"),
+                      ("button", "Stop"), ("button", "Beenden")],
+    "Zylinder": [("tab", "Zylinder"), ("textbox", "Radius r"), ("textbox", "Höhe h"), ("textbox", "Volumen V"),
+                 ("textbox", "Oberfläche O"), ("button", "Berechnung"), ("button", "Neu"), ("button", "Beenden")],
+}
+
+SEITEN = ["Rechentrainer", "Quader", "Pyramide", "Kegel", "Zylinder"]
+
+# Where a notebook page's origin lies in the form, below the tab bar, and
+# the middle of two tabs, as Fusion lays them out in the form's font.
+SEITE = (2, 24)
+REITER = {"Rechentrainer": (46, 12), "Zylinder": (310, 12)}
+
+
+def geometrie(name):
+    """A control's rectangle on its page, from the form description."""
+    for widget in ET.parse(FORMULAR).iter("widget"):
+        if widget.get("name") == name:
+            rect = widget.find("property[@name='geometry']/rect")
+            return [int(rect.find(k).text) for k in ("x", "y", "width", "height")]
+    raise Fehler(f"{name} is not in {FORMULAR}")
+
+
+def loesung(aufgabe):
+    """The answer to a question as its field is named ("12 geteilt durch 4")."""
+    m = re.fullmatch(r"(-?\d+) (plus|minus|mal|geteilt durch) (-?\d+)", aufgabe)
+    if not m:
+        raise Fehler(f"the answer field is named {aufgabe!r}, not after a question")
+    a, zeichen, b = int(m[1]), m[2], int(m[3])
+    return {"plus": a + b, "minus": a - b, "mal": a * b, "geteilt durch": a // b if b else 0}[zeichen]
+
+
+def gesprochen(zahl):
+    return f"minus {-zahl}" if zahl < 0 else str(zahl)
+
+
+def naechste_frage(ansage):
+    """The question an announcement ends with: "... gleich 7. 3 plus 4."."""
+    return ansage.rstrip(".").rsplit(". ", 1)[-1]
+
+
+class Test:
+    def __init__(self, ordner, sprache="de-DE", touch=False):
+        self.server = Server(SITE)
+        try:
+            self.b = Chromium(ordner, sprache, touch)
+        except BaseException:
+            self.server.ende()
+            raise
+        self.b.vor_dem_laden(VOR_DEM_LADEN)
+
+    def starte(self):
+        self.b.lade(self.server.url)
+        warte(lambda: self.fokus()["name"], 30, "the program's first focus")
+
+    def fokus(self):
+        return self.b.werte(FOKUS)
+
+    def ansage(self):
+        return self.b.werte(ANSAGE)
+
+    def warte_auf_ansage(self, muster, sekunden=5):
+        return warte(lambda: re.search(muster, self.ansage()), sekunden, f"an announcement {muster!r}; "
+                     f"the last was {self.ansage()!r}")
+
+    def warte_auf_fokus(self, rolle, name, sekunden=5):
+        return warte(lambda: (f := self.fokus())["rolle"] == rolle and re.fullmatch(name, f["name"] or "") and f,
+                     sekunden, f"the focus on {rolle} {name!r}; it is on {self.fokus()}")
+
+    def tab_bis(self, name, hoechstens=12):
+        for _ in range(hoechstens):
+            if self.fokus()["name"] == name:
+                return
+            self.b.tab()
+            time.sleep(0.05)
+        raise Fehler(f"Tab does not reach {name!r}")
+
+    def zur_seite(self, seite):
+        """Keyboard only: Tab to the tab bar, then arrows to `seite`."""
+        warte(lambda: self.fokus()["rolle"] == "tab" or self.b.tab(), 5, "the tab bar")
+        for _ in range(len(SEITEN)):
+            jetzt = self.fokus()["name"]
+            if jetzt == seite:
+                return
+            if SEITEN.index(seite) < SEITEN.index(jetzt):
+                self.b.taste("ArrowLeft", None, "ArrowLeft", 37)
+            else:
+                self.b.taste("ArrowRight", None, "ArrowRight", 39)
+            time.sleep(0.1)
+        raise Fehler(f"the arrows do not reach the page {seite!r}: {self.fokus()}")
+
+    def tippe_auf(self, x, y):
+        """A tap at form coordinates, in the canvas."""
+        ursprung = self.b.werte("(r => [r.left, r.top])(document.querySelector('#kalkulon-leinwand canvas').getBoundingClientRect())")
+        self.b.tippe_an(ursprung[0] + x, ursprung[1] + y)
+        time.sleep(0.2)
+
+    def tippe_auf_control(self, name):
+        x, y, w, h = geometrie(name)
+        self.tippe_auf(SEITE[0] + x + w / 2, SEITE[1] + y + h / 2)
+
+    def ende(self):
+        try:
+            self.b.ende()
+        finally:
+            self.server.ende()
+
+
+def drill(t):
+    """Right, wrong (keypad Enter) and invalid answers, a timeout, and the
+    countdown's seconds, heard as the screen shows them."""
+    t.starte()
+    t.zur_seite("Rechentrainer")
+    t.b.werte(SEKUNDEN_MITSCHNITT)
+    t.tab_bis("Start")
+    t.b.enter()
+    frage = t.warte_auf_fokus("textbox", r".+ .+ .+")["name"]
+    t.b.tippe(str(loesung(frage)))
+    t.b.enter()
+    ansage = t.warte_auf_ansage(rf"^Rechnung 1: Richtig! {re.escape(frage)} gleich {gesprochen(loesung(frage))}\. ")
+    frage = t.warte_auf_fokus("textbox", re.escape(naechste_frage(ansage.string)))["name"]
+    t.b.tippe(str(loesung(frage) + 1))
+    t.b.enter(ziffernblock=True)
+    ansage = t.warte_auf_ansage(rf"^Rechnung 2: Falsch! {re.escape(frage)} gleich {gesprochen(loesung(frage))}\. ")
+    stand = t.warte_auf_fokus("textbox", re.escape(naechste_frage(ansage.string)))["beschreibung"]
+    if "Gesamt: 2. Richtig: 1 = 50%. Falsch: 1 = 50%." not in stand:
+        raise Fehler(f"the score heard is {stand!r}")
+
+    # "x": the box, its OK, and the drill goes on with nothing counted.
+    t.b.tippe("x")
+    t.b.enter()
+    t.warte_auf_ansage(r"^Falsche Eingabe$")
+    t.warte_auf_fokus("button", "OK")
+    t.b.tab()  # nothing but the box takes the keys
+    t.warte_auf_fokus("button", "OK")
+    t.b.enter()
+    stand = t.warte_auf_fokus("textbox", r".+ .+ .+")["beschreibung"]
+    if "Gesamt: 2." not in stand:
+        raise Fehler(f"after Falsche Eingabe the score heard is {stand!r}")
+
+    # Nothing typed: time runs out, for the question after it too.
+    frage = t.fokus()["name"]
+    t.warte_auf_ansage(rf"^Rechnung 3: Zeit aus! {re.escape(frage)}\.|^Rechnung 3: Zeit aus!", 25)
+    # From tick to tick: a reset (an answer, a timeout) comes between two
+    # ticks, so the step from it to the next tick is shorter.
+    sekunden = t.b.werte("kalkulonSekunden")
+    schritte = [b[0] - a[0] for vor, a, b in zip(sekunden, sekunden[1:], sekunden[2:])
+                if a[1] == vor[1] - 1 and b[1] == a[1] - 1]
+    if len(schritte) < 8:
+        raise Fehler(f"only {len(schritte)} ticks heard: {sekunden}")
+    abweichung = max(abs(s - 1000) for s in schritte)
+    print(f"ticks: {len(schritte)}, between {min(schritte):.0f} and {max(schritte):.0f} ms")
+    if abweichung > 20:
+        raise Fehler(f"the countdown ticks {abweichung:.0f} ms off the second: {schritte}")
+
+
+def koerper(t, komma):
+    """Zylinder with the browser's decimal separator, and the other one
+    rejected; results heard as the screen shows them."""
+    t.starte()
+    t.zur_seite("Zylinder")
+    andere = "." if komma == "," else ","
+    t.tab_bis("Radius r")
+    t.b.tippe(f"2{andere}5")
+    t.tab_bis("Berechnung")
+    t.b.enter()
+    t.warte_auf_ansage(r"^Falsche Eingabe$")
+    t.warte_auf_fokus("button", "OK")
+    t.b.enter()
+    t.tab_bis("Neu")
+    t.b.enter()
+    t.warte_auf_fokus("textbox", "Radius r")
+    t.b.tippe(f"2{komma}5")
+    t.b.tab()
+    t.b.tippe("4")
+    t.tab_bis("Berechnung")
+    t.b.enter()
+    v, o = f"78{komma}54", f"102{komma}102"
+    t.warte_auf_ansage(rf"^Volumen V {re.escape(v)}\. Oberfläche O {re.escape(o)}\.$")
+    t.tab_bis("Volumen V")
+    if t.fokus()["wert"] != v:
+        raise Fehler(f"Volumen V holds {t.fokus()['wert']!r}, not {v!r}")
+
+
+def zugang(t):
+    """What Chromium's accessibility tree gives a screen reader: the focused
+    control's role, name and value, Tab as on the desktop, and the live
+    region with each kind of announcement."""
+    t.starte()
+
+    def baum():
+        return t.b.befehl("Accessibility.getFullAXTree")["nodes"]
+
+    def eigenschaft(knoten, name):
+        for e in knoten.get("properties", []):
+            if e["name"] == name:
+                return e["value"].get("value")
+
+    def fokussiert():
+        # The page itself is focused too, as the document that holds the focus.
+        knoten = [k for k in baum() if eigenschaft(k, "focused") and k["role"]["value"] != "RootWebArea"]
+        if len(knoten) != 1:
+            raise Fehler(f"{len(knoten)} focused nodes in the accessibility tree: {knoten}")
+        k = knoten[0]
+        return k["role"]["value"], k.get("name", {}).get("value", ""), k.get("value", {}).get("value", "")
+
+    def live_text():
+        knoten = {k["nodeId"]: k for k in baum()}
+        region = [k for k in knoten.values() if eigenschaft(k, "live") == "assertive" and eigenschaft(k, "atomic")]
+        if len(region) != 1:
+            raise Fehler(f"{len(region)} assertive live regions in the accessibility tree")
+        texte, offen = [], list(region[0].get("childIds", []))
+        while offen:
+            k = knoten[offen.pop(0)]
+            if k["role"]["value"] == "StaticText":
+                texte.append(k.get("name", {}).get("value", ""))
+            offen[:0] = k.get("childIds", [])
+        return " ".join(t for t in texte if t)
+
+    rollen = {"tab": "tab", "textbox": "textbox", "button": "button", "radio": "radio"}
+    for seite, folge in TAB_FOLGE.items():
+        t.zur_seite(seite)
+        gehoert = []
+        for _ in folge:
+            rolle, name, _wert = fokussiert()
+            gehoert.append((rolle, name))
+            t.b.tab()
+            time.sleep(0.1)
+        erwartet = [(rollen[r], n) for r, n in folge]
+        if gehoert != erwartet:
+            raise Fehler(f"{seite}: Tab stops heard {gehoert}, on the desktop {erwartet}")
+        if fokussiert()[:2] != erwartet[0]:
+            raise Fehler(f"{seite}: Tab does not come back round to the tab bar: {fokussiert()}")
+
+    # The drill: each kind of answer, heard in the live region.
+    t.zur_seite("Rechentrainer")
+    t.tab_bis("Start")
+    t.b.enter()
+    frage = t.warte_auf_fokus("textbox", r".+ .+ .+")["name"]
+    if fokussiert()[:2] != ("textbox", frage):
+        raise Fehler(f"the answer field is heard as {fokussiert()}")
+    for art, muster in (("richtig", r"^Rechnung 1: Richtig! "), ("falsch", r"^Rechnung 2: Falsch! "),
+                        ("ungueltig", r"^Falsche Eingabe$")):
+        antwort = {"richtig": str(loesung(frage)), "falsch": str(loesung(frage) + 1000), "ungueltig": "x"}[art]
+        t.b.tippe(antwort)
+        warte(lambda: fokussiert()[2] == antwort, 5, f"the answer field's value heard as {antwort!r}, not {fokussiert()}")
+        t.b.enter()
+        text = warte(lambda: re.search(muster, live_text()) and live_text(), 5,
+                     f"{muster!r} in the live region; it holds {live_text()!r}")
+        if art != "ungueltig":
+            frage = naechste_frage(text)
+            warte(lambda: fokussiert()[:2] == ("textbox", frage), 5, f"the next question {frage!r} heard as the focus")
+    if fokussiert()[:2] != ("button", "OK"):
+        raise Fehler(f"with the box open the focus is heard as {fokussiert()}")
+    t.b.enter()
+
+
+def datenschutz(t):
+    """Nothing but the site's own files is loaded, nothing is stored in the
+    browser, and the page's policy says so."""
+    t.starte()
+    drill_kurz(t)
+    politik = t.b.werte("document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]').content")
+    for teil in ("default-src 'none'", "script-src 'self' 'wasm-unsafe-eval'", "connect-src 'self'"):
+        if teil not in politik:
+            raise Fehler(f"the page's Content-Security-Policy lacks {teil!r}: {politik}")
+    if "unsafe-eval'" in politik.replace("wasm-unsafe-eval'", "") or "unsafe-inline" in politik:
+        raise Fehler(f"the policy allows eval or inline code: {politik}")
+    verstoesse = t.b.werte("kalkulonVerstoesse")
+    if verstoesse:
+        raise Fehler(f"the page broke its own policy: {verstoesse}")
+    gespeichert = t.b.werte("""(async () => ({
+        cookies: document.cookie, local: localStorage.length, session: sessionStorage.length,
+        datenbanken: (await indexedDB.databases()).length, caches: (await caches.keys()).length,
+        worker: (await navigator.serviceWorker.getRegistrations()).length}))()""")
+    if gespeichert != {"cookies": "", "local": 0, "session": 0, "datenbanken": 0, "caches": 0, "worker": 0}:
+        raise Fehler(f"the page stored something: {gespeichert}")
+    adressen = [e["params"]["request"]["url"] for e in t.b.cdp.ereignisse if e.get("method") == "Network.requestWillBeSent"]
+    fremd = [a for a in adressen if not a.startswith(t.server.url)]
+    if fremd or not adressen:
+        raise Fehler(f"requests beyond the site: {fremd}")
+    erlaubt = {"/", "/index.html", "/kalkulon.js", "/kalkulon.wasm", "/kalkulon-seite.js", "/kalkulon.css", "/kalkulon.svg"}
+    if {pfad for _, pfad in t.server.anfragen} - erlaubt:
+        raise Fehler(f"the server was asked for {t.server.anfragen}")
+    print(f"requests: {sorted(p for _, p in t.server.anfragen)}; stored: {gespeichert}")
+
+
+def drill_kurz(t):
+    t.zur_seite("Rechentrainer")
+    t.tab_bis("Start")
+    t.b.enter()
+    frage = t.warte_auf_fokus("textbox", r".+ .+ .+")["name"]
+    t.b.tippe(str(loesung(frage)))
+    t.b.enter()
+    t.warte_auf_ansage(r"^Rechnung 1: Richtig!")
+
+
+def beenden(t):
+    """"Beenden" ends the program; the page says so and how to start again,
+    and that start works."""
+    t.starte()
+    t.tab_bis("Beenden")
+    t.b.enter()
+    warte(lambda: t.b.werte("document.querySelector('#kalkulon-leinwand').hidden"), 5, "the program's end")
+    text = t.b.werte("document.getElementById('kalkulon-meldung').innerText")
+    if "Kalkulon ist beendet" not in text or "neu laden" not in text:
+        raise Fehler(f"after Beenden the page says {text!r}")
+    if t.b.werte("document.activeElement.id") != "kalkulon-neustart":
+        raise Fehler("the focus is not on the button that starts Kalkulon again")
+    t.b.enter()
+    warte(lambda: t.b.werte("!document.querySelector('#kalkulon-leinwand').hidden && "
+                            "!!document.activeElement.getAttribute('aria-label')"), 30, "Kalkulon started again")
+
+
+def touch(t):
+    """Taps as on a tablet: a tab, a difficulty, a button, a field; what an
+    on-screen keyboard sends arrives. The page fits 1024 × 768."""
+    t.starte()
+    breite, hoehe = t.b.werte("[document.documentElement.scrollWidth, document.documentElement.scrollHeight]")
+    if breite > 1024 or hoehe > 768 - 100:  # a tablet's browser keeps up to 100 px for its bars
+        raise Fehler(f"the page needs {breite} × {hoehe} px")
+    t.tippe_auf(*REITER["Rechentrainer"])
+    t.tippe_auf_control("RadioButton3")
+    t.warte_auf_fokus("radio", "Schwer")
+    if t.fokus()["an"] != "true":
+        raise Fehler(f"the tapped difficulty is not checked: {t.fokus()}")
+    t.tippe_auf_control("Button1")
+    t.tippe_auf_control("Edit3")
+    frage = t.warte_auf_fokus("textbox", r".+ .+ .+")["name"]
+    if t.b.werte("document.activeElement.tagName") != "INPUT":
+        raise Fehler("a tapped field leaves no input element focused, where an on-screen keyboard opens")
+    t.b.befehl("Input.insertText", text=str(loesung(frage)))
+    t.b.enter()
+    t.warte_auf_ansage(r"^Rechnung 1: Richtig!")
+
+    t.tippe_auf(*REITER["Zylinder"])
+    t.tippe_auf_control("Edit20")
+    t.warte_auf_fokus("textbox", "Radius r")
+    t.b.befehl("Input.insertText", text="2,55")
+    t.b.taste("Backspace", None, "Backspace", 8)  # an on-screen keyboard's backspace comes as a key, as here
+    t.tippe_auf_control("Edit21")
+    t.warte_auf_fokus("textbox", "Höhe h")
+    t.b.befehl("Input.insertText", text="4")
+    t.tippe_auf_control("Button6")
+    t.warte_auf_ansage(r"^Volumen V 78,54\. Oberfläche O 102,102\.$")
+
+
+# Each case with the browser it needs: language and touch.
+FAELLE = {
+    "drill": (drill, {}),
+    "koerper-de": (lambda t: koerper(t, ","), {"sprache": "de-DE"}),
+    "koerper-en": (lambda t: koerper(t, "."), {"sprache": "en-US"}),
+    "zugang": (zugang, {}),
+    "datenschutz": (datenschutz, {}),
+    "beenden": (beenden, {}),
+    "touch": (touch, {"touch": True}),
+}
+
+
+def main():
+    fall, browser = FAELLE[FALL]
+    with tempfile.TemporaryDirectory() as ordner:
+        test = Test(ordner, **browser)
+        try:
+            fall(test)
+        except Fehler as f:
+            test.b.bild(f"{FALL}-fehler.png")
+            print(f"FAIL: {f} (the screen: {FALL}-fehler.png)")
+            print("the focus's last ways:", test.b.werte("kalkulonFokuswege.slice(-8)"))
+            return 1
+        finally:
+            test.ende()
+    print(f"{FALL}: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
