@@ -9,17 +9,22 @@
 # "windows-core" (the core's tests built with MinGW-w64 and run under Wine),
 # "windows" (the whole program, its installer package and zip, built against
 # the Qt that scripts/qt-windows.sh builds once per machine, tested under
-# Wine) and "arm64" (the program and its tests cross-built for 64-bit ARM
+# Wine), "arm64" (the program and its tests cross-built for 64-bit ARM
 # against the sysroot that scripts/sysroot-arm64.sh makes once per machine,
-# run under qemu-aarch64).
+# run under qemu-aarch64) and "web" (the program for the browser, built
+# against the Qt, MPFR and GMP that scripts/qt-web.sh and scripts/mpfr-web.sh
+# build once per machine: the core's tests under node, the page in headless
+# Chromium and Firefox ESR).
 # Exits non-zero on the first failure.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages build test
 bash "$ROOT/scripts/qt-windows.sh"
 bash "$ROOT/scripts/sysroot-arm64.sh"
+bash "$ROOT/scripts/qt-web.sh"
+bash "$ROOT/scripts/mpfr-web.sh"
 
 passed=0
-for preset in default sanitize fuzz mpfr windows-core windows arm64; do
+for preset in default sanitize fuzz mpfr windows-core windows arm64 web; do
     echo "== Workflow preset: $preset"
     cmake --workflow --preset "$preset"
     passed=$((passed + $(ctest --preset "$preset" -N | sed -n 's/^Total Tests: //p')))

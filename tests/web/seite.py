@@ -4,10 +4,10 @@
 headless Chromium driven through the DevTools protocol and Firefox ESR
 through WebDriver BiDi, each started and ended by the test."""
 
-import functools
 import http.server
 import json
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -194,6 +194,11 @@ class Chromium:
     def tab(self, zurueck=False):
         self.taste("Tab", None, "Tab", 9, modifiers=8 if zurueck else 0)
 
+    def klicke(self, x, y):
+        """A click of the mouse's left button at page coordinates."""
+        for art in ("mousePressed", "mouseReleased"):
+            self.befehl("Input.dispatchMouseEvent", type=art, x=x, y=y, button="left", clickCount=1)
+
     def tippe_an(self, x, y):
         """A tap of one finger at page coordinates."""
         punkt = [{"x": x, "y": y, "id": 1}]
@@ -210,6 +215,106 @@ class Chromium:
         try:
             if getattr(self, "cdp", None):
                 self.cdp.schliesse()
+        finally:
+            self.prozess.ende()
+            shutil.rmtree(self.ordner, ignore_errors=True)
+
+
+# WebDriver's code points for the keys the tests press.
+WEBDRIVER_TASTEN = {"Enter": "\ue006", "NumpadEnter": "\ue007", "Tab": "\ue004", "ArrowLeft": "\ue012",
+                    "ArrowRight": "\ue014", "Backspace": "\ue003", "Shift": "\ue008"}
+
+
+class Firefox:
+    """Headless Firefox ESR with one page, driven through WebDriver BiDi.
+    The same calls as Chromium's where the tests share them."""
+
+    def __init__(self, ordner, sprache="de-DE"):
+        self.ordner = tempfile.mkdtemp(prefix="firefox-", dir=ordner)
+        profil = os.path.join(self.ordner, "profil")
+        os.mkdir(profil)
+        with open(os.path.join(profil, "user.js"), "w") as f:
+            for name, wert in (("intl.accept_languages", sprache), ("intl.locale.requested", sprache),
+                               ("browser.shell.checkDefaultBrowser", False), ("app.update.disabledForTesting", True),
+                               ("datareporting.policy.dataSubmissionEnabled", False),
+                               ("toolkit.telemetry.reportingpolicy.firstRun", False),
+                               ("browser.startup.homepage_override.mstone", "ignore")):
+                f.write(f"user_pref({json.dumps(name)}, {json.dumps(wert)});\n")
+        befehl = [shutil.which("firefox-esr") or shutil.which("firefox"), "--headless", "--no-remote",
+                  "--profile", profil, "--remote-debugging-port=0", "--width=1024", "--height=768"]
+        umgebung = dict(os.environ, MOZ_HEADLESS="1", LANG=sprache.replace("-", "_") + ".UTF-8")
+        self.prozess = Prozess(befehl, profil, umgebung)
+        try:
+            log = os.path.join(self.ordner, "profil.log")
+            zeile = warte(lambda: re.search(r"WebDriver BiDi listening on (ws://\S+)", open(log, errors="replace").read()),
+                          60, "Firefox's WebDriver BiDi port")
+            self.bidi = Verbindung(zeile[1].rstrip("/") + "/session")
+            self.bidi.befehl({"method": "session.new", "params": {"capabilities": {}}})
+            baum = self.befehl("browsingContext.getTree")
+            self.kontext = baum["contexts"][0]["context"]
+        except BaseException:
+            self.ende()
+            raise
+
+    def befehl(self, methode, **parameter):
+        return self.bidi.befehl({"method": methode, "params": parameter})
+
+    def werte(self, ausdruck):
+        ergebnis = self.befehl("script.evaluate", expression=f"(async () => JSON.stringify(await ({ausdruck})))()",
+                               target={"context": self.kontext}, awaitPromise=True)
+        if ergebnis.get("type") != "success":
+            raise Fehler(f"{ausdruck}: {ergebnis.get('exceptionDetails')}")
+        wert = ergebnis["result"].get("value")
+        return None if wert is None else json.loads(wert)
+
+    def vor_dem_laden(self, skript):
+        self.befehl("script.addPreloadScript", functionDeclaration=f"() => {{ {skript} }}")
+
+    def lade(self, url):
+        self.befehl("browsingContext.navigate", context=self.kontext, url=url, wait="complete")
+
+    def _tasten(self, folge):
+        self.befehl("input.performActions", context=self.kontext,
+                    actions=[{"type": "key", "id": "tastatur", "actions": folge}])
+
+    def taste(self, taste, text=None, code=None, vk=None, modifiers=0, ort=0):
+        wert = WEBDRIVER_TASTEN.get(code or taste, text or taste)
+        folge = [{"type": "keyDown", "value": wert}, {"type": "keyUp", "value": wert}]
+        if modifiers & 8:
+            folge = [{"type": "keyDown", "value": WEBDRIVER_TASTEN["Shift"]}, *folge,
+                     {"type": "keyUp", "value": WEBDRIVER_TASTEN["Shift"]}]
+        self._tasten(folge)
+
+    def tippe(self, text):
+        self._tasten([a for z in text for a in ({"type": "keyDown", "value": z}, {"type": "keyUp", "value": z})])
+
+    def enter(self, ziffernblock=False):
+        self.taste("Enter", code="NumpadEnter" if ziffernblock else "Enter")
+
+    def klicke(self, x, y):
+        """A click of the mouse's left button at page coordinates."""
+        self.befehl("input.performActions", context=self.kontext, actions=[{
+            "type": "pointer", "id": "maus", "parameters": {"pointerType": "mouse"},
+            "actions": [{"type": "pointerMove", "x": int(x), "y": int(y)}, {"type": "pointerDown", "button": 0},
+                        {"type": "pointerUp", "button": 0}]}])
+
+    def tab(self, zurueck=False):
+        self.taste("Tab", modifiers=8 if zurueck else 0)
+
+    def bild(self, datei):
+        import base64
+        daten = self.befehl("browsingContext.captureScreenshot", context=self.kontext)["data"]
+        with open(datei, "wb") as f:
+            f.write(base64.b64decode(daten))
+
+    def ende(self):
+        try:
+            if getattr(self, "bidi", None):
+                try:
+                    self.befehl("session.end")
+                except Exception:
+                    pass
+                self.bidi.schliesse()
         finally:
             self.prozess.ende()
             shutil.rmtree(self.ordner, ignore_errors=True)
