@@ -231,6 +231,8 @@ def main():
     parser.add_argument("--before", help="another build of the kalkulon program, measured in the same rounds")
     parser.add_argument("--windows", help="the Windows build (build/windows): its files' sizes, its start-up under Wine")
     parser.add_argument("--wine-runs", type=int, default=25)
+    parser.add_argument("--web", help="the browser build (build/web): its download, its first frame in Chromium")
+    parser.add_argument("--web-runs", type=int, default=15)
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     scratch = tempfile.mkdtemp(prefix="kalkulon-bench-")
@@ -265,6 +267,13 @@ def main():
     finally:
         stop_xvfb(xvfb)
         shutil.rmtree(scratch, ignore_errors=True)
+
+    if args.web:
+        import web_figures
+        print(f"Web: sizes, first frame in {args.web_runs} rounds in Chromium ...", file=sys.stderr)
+        web_rows, web_notes = web_figures.web_rows(os.path.abspath(args.web), args.web_runs)
+        rows += web_rows
+        notes += web_notes
 
     print(f"long drill: {args.drill_pairs} answers and {args.drill_pairs} timeouts ...", file=sys.stderr)
     drill = long_drill(build, args.drill_pairs)

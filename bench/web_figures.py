@@ -1,0 +1,87 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Kalkulon developers
+"""The browser's figures for bench/run.py: the download's size with gzip and
+the first frame in headless Chromium, cold and on reload, for Kalkulon's page
+against the bare Qt window's page built with the same Qt, in interleaved
+rounds, each page from its own server on 127.0.0.1."""
+
+import gzip
+import os
+import statistics
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+from seite import Chromium, Server, warte  # noqa: E402
+
+# The first WebGL draw on a page: Qt's compositor draws each frame of its
+# windows into the canvas so, and the first one is the first frame.
+ERSTES_BILD = """
+window.ersterFrame = null;
+for (const gl of [WebGLRenderingContext, WebGL2RenderingContext])
+    for (const name of ['drawArrays', 'drawElements']) {
+        const vorher = gl.prototype[name];
+        gl.prototype[name] = function (...a) {
+            if (window.ersterFrame === null) window.ersterFrame = performance.now();
+            return vorher.apply(this, a);
+        };
+    }
+"""
+
+
+def gzip_groesse(ordner):
+    """What a browser downloads from a server that compresses: every file of
+    the folder, gzip at level 9."""
+    return sum(len(gzip.compress(open(os.path.join(ordner, f), "rb").read(), 9)) for f in os.listdir(ordner))
+
+
+def erstes_bild(browser, url, kalt):
+    if kalt:
+        browser.befehl("Network.clearBrowserCache")
+        browser.lade(url)
+    else:
+        browser.befehl("Page.reload")
+    # A new document has no frame yet; the reload starts one.
+    warte(lambda: browser.werte("window.ersterFrame"), 60, f"the first frame of {url}")
+    return browser.werte("window.ersterFrame")
+
+
+def web_rows(web_build, runs):
+    seiten = {"Kalkulon": os.path.join(web_build, "site"), "bare Qt window": os.path.join(web_build, "bench", "site")}
+    groessen = {name: gzip_groesse(ordner) for name, ordner in seiten.items()}
+    wasm = {name: os.path.getsize(os.path.join(ordner, f))
+            for name, ordner in seiten.items() for f in os.listdir(ordner) if f.endswith(".wasm")}
+    server = {name: Server(ordner) for name, ordner in seiten.items()}
+    zeiten = {(name, art): [] for name in seiten for art in ("cold", "reload")}
+    with tempfile.TemporaryDirectory() as ordner:
+        browser = Chromium(ordner)
+        try:
+            browser.vor_dem_laden(ERSTES_BILD)
+            for runde in range(runs + 1):  # the first round warms the disk cache and is not counted
+                print(f"  browser round {runde} of {runs}", file=sys.stderr)
+                for name in seiten:
+                    kalt = erstes_bild(browser, server[name].url, True)
+                    neu = erstes_bild(browser, server[name].url, False)
+                    if runde > 0:
+                        zeiten[(name, "cold")].append(kalt)
+                        zeiten[(name, "reload")].append(neu)
+        finally:
+            browser.ende()
+            for s in server.values():
+                s.ende()
+    mib = lambda n: f"{n / 2**20:.2f} MiB"  # noqa: E731
+    ratio = groessen["Kalkulon"] / groessen["bare Qt window"]
+    rows = [("Web: download with gzip vs bare Qt window", mib(groessen["Kalkulon"]), mib(groessen["bare Qt window"]),
+             ratio, "ratio <= 1.10", ratio <= 1.10),
+            ("Web: .wasm raw", mib(wasm["Kalkulon"]), mib(wasm["bare Qt window"]), wasm["Kalkulon"] / wasm["bare Qt window"],
+             "(tracked)", None)]
+    for art in ("cold", "reload"):
+        ours, bare = zeiten[("Kalkulon", art)], zeiten[("bare Qt window", art)]
+        paare = [a / b for a, b in zip(ours, bare)]
+        median = statistics.median(paare)
+        rows.append((f"Web: first frame in Chromium, {art}, vs bare Qt window", f"{statistics.median(ours):.0f} ms",
+                     f"{statistics.median(bare):.0f} ms", f"{median:.2f} (pairs {min(paare):.2f}-{max(paare):.2f})",
+                     "ratio <= 1.15", median <= 1.15))
+    notes = [f"Web: Qt's part of the download: the bare window's {mib(groessen['bare Qt window'])} of "
+             f"{mib(groessen['Kalkulon'])}, {100 / ratio:.0f} %"]
+    return rows, notes
