@@ -51,6 +51,8 @@ const char* Rolle(QAccessible::Role rolle)
     case QAccessible::RadioButton: return "radio";
     case QAccessible::CheckBox: return "checkbox";
     case QAccessible::PageTab: return "tab";
+    case QAccessible::PopupMenu: return "menu";
+    case QAccessible::MenuItem: return "menuitem";
     default: return "group";
     }
 }
@@ -85,7 +87,8 @@ TFokus gezeigt;
 // reader says nothing twice.
 void Spiegele()
 {
-    QWidget* widget = QApplication::focusWidget();
+    // An open menu (an edit field's own) has the keys, not the field.
+    QWidget* widget = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
     if (!widget) return;
     const TFokus jetzt = Beschreibe(widget);
     if (jetzt == gezeigt) return;

@@ -194,10 +194,12 @@ class Chromium:
     def tab(self, zurueck=False):
         self.taste("Tab", None, "Tab", 9, modifiers=8 if zurueck else 0)
 
-    def klicke(self, x, y):
-        """A click of the mouse's left button at page coordinates."""
+    def klicke(self, x, y, rechts=False):
+        """A click of the mouse's left (or right) button at page coordinates."""
+        self.befehl("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
         for art in ("mousePressed", "mouseReleased"):
-            self.befehl("Input.dispatchMouseEvent", type=art, x=x, y=y, button="left", clickCount=1)
+            self.befehl("Input.dispatchMouseEvent", type=art, x=x, y=y, button="right" if rechts else "left",
+                        buttons=2 if rechts else 1, clickCount=1)
 
     def tippe_an(self, x, y):
         """A tap of one finger at page coordinates."""
@@ -222,7 +224,8 @@ class Chromium:
 
 # WebDriver's code points for the keys the tests press.
 WEBDRIVER_TASTEN = {"Enter": "\ue006", "NumpadEnter": "\ue007", "Tab": "\ue004", "ArrowLeft": "\ue012",
-                    "ArrowRight": "\ue014", "Backspace": "\ue003", "Shift": "\ue008"}
+                    "ArrowRight": "\ue014", "ArrowDown": "\ue015", "Backspace": "\ue003", "Shift": "\ue008",
+                    "Escape": "\ue00c"}
 
 
 class Firefox:
@@ -291,12 +294,13 @@ class Firefox:
     def enter(self, ziffernblock=False):
         self.taste("Enter", code="NumpadEnter" if ziffernblock else "Enter")
 
-    def klicke(self, x, y):
-        """A click of the mouse's left button at page coordinates."""
+    def klicke(self, x, y, rechts=False):
+        """A click of the mouse's left (or right) button at page coordinates."""
+        knopf = 2 if rechts else 0
         self.befehl("input.performActions", context=self.kontext, actions=[{
             "type": "pointer", "id": "maus", "parameters": {"pointerType": "mouse"},
-            "actions": [{"type": "pointerMove", "x": int(x), "y": int(y)}, {"type": "pointerDown", "button": 0},
-                        {"type": "pointerUp", "button": 0}]}])
+            "actions": [{"type": "pointerMove", "x": int(x), "y": int(y)}, {"type": "pointerDown", "button": knopf},
+                        {"type": "pointerUp", "button": knopf}]}])
 
     def tab(self, zurueck=False):
         self.taste("Tab", modifiers=8 if zurueck else 0)
