@@ -121,7 +121,8 @@
         programm = instanz;
         // Qt's canvas says nothing of its own to a screen reader: the
         // element over it speaks for the focused control.
-        leinwand.querySelector("canvas")?.setAttribute("aria-hidden", "true");
+        const flaeche = leinwand.querySelector("canvas");
+        if (flaeche) flaeche.setAttribute("aria-hidden", "true");
         melde("", false);
     }, (fehler) => {
         console.warn(fehler);

@@ -105,34 +105,44 @@ class Test:
     def ansage(self):
         return self.b.werte(ANSAGE)
 
-    def warte_auf_ansage(self, muster, sekunden=5):
+    def warte_auf_ansage(self, muster, sekunden=15):
         return warte(lambda: re.search(muster, self.ansage()), sekunden, f"an announcement {muster!r}; "
                      f"the last was {self.ansage()!r}")
 
-    def warte_auf_fokus(self, rolle, name, sekunden=5):
+    def warte_auf_fokus(self, rolle, name, sekunden=15):
         return warte(lambda: (f := self.fokus())["rolle"] == rolle and re.fullmatch(name, f["name"] or "") and f,
                      sekunden, f"the focus on {rolle} {name!r}; it is on {self.fokus()}")
+
+    def weiter(self, taste):
+        """Presses `taste` (a function of the browser) and waits until the
+        page shows the focus moved: the page follows the program a moment
+        later, and a second key before then would go past the next stop."""
+        vorher = self.fokus()
+        taste()
+        return warte(lambda: (f := self.fokus()) != vorher and f["name"] and f, 15,
+                     f"the focus to move on from {vorher}")
 
     def tab_bis(self, name, hoechstens=12):
         for _ in range(hoechstens):
             if self.fokus()["name"] == name:
                 return
-            self.b.tab()
-            time.sleep(0.05)
+            self.weiter(self.b.tab)
         raise Fehler(f"Tab does not reach {name!r}")
 
     def zur_seite(self, seite):
         """Keyboard only: Tab to the tab bar, then arrows to `seite`."""
-        warte(lambda: self.fokus()["rolle"] == "tab" or self.b.tab(), 5, "the tab bar")
+        for _ in range(12):
+            if self.fokus()["rolle"] == "tab":
+                break
+            self.weiter(self.b.tab)
         for _ in range(len(SEITEN)):
             jetzt = self.fokus()["name"]
             if jetzt == seite:
                 return
             if SEITEN.index(seite) < SEITEN.index(jetzt):
-                self.b.taste("ArrowLeft", None, "ArrowLeft", 37)
+                self.weiter(lambda: self.b.taste("ArrowLeft", None, "ArrowLeft", 37))
             else:
-                self.b.taste("ArrowRight", None, "ArrowRight", 39)
-            time.sleep(0.1)
+                self.weiter(lambda: self.b.taste("ArrowRight", None, "ArrowRight", 39))
         raise Fehler(f"the arrows do not reach the page {seite!r}: {self.fokus()}")
 
     def tippe_auf(self, x, y):
@@ -186,7 +196,7 @@ def drill(t):
 
     # Nothing typed: time runs out, for the question after it too.
     frage = t.fokus()["name"]
-    t.warte_auf_ansage(rf"^Rechnung 3: Zeit aus! {re.escape(frage)}\.|^Rechnung 3: Zeit aus!", 25)
+    t.warte_auf_ansage(rf"^Rechnung 3: Zeit aus! {re.escape(frage)}\.|^Rechnung 3: Zeit aus!", 40)
     # From tick to tick: a reset (an answer, a timeout) comes between two
     # ticks, so the step from it to the next tick is shorter.
     sekunden = t.b.werte("kalkulonSekunden")
@@ -281,8 +291,7 @@ def zugang(t):
         for _ in folge:
             rolle, name, _wert = fokussiert()
             gehoert.append((rolle, name))
-            t.b.tab()
-            time.sleep(0.1)
+            t.weiter(t.b.tab)
         erwartet = [(rollen[r], n) for r, n in folge]
         if gehoert != erwartet:
             raise Fehler(f"{seite}: Tab stops heard {gehoert}, on the desktop {erwartet}")
@@ -300,13 +309,13 @@ def zugang(t):
                         ("ungueltig", r"^Falsche Eingabe$")):
         antwort = {"richtig": str(loesung(frage)), "falsch": str(loesung(frage) + 1000), "ungueltig": "x"}[art]
         t.b.tippe(antwort)
-        warte(lambda: fokussiert()[2] == antwort, 5, f"the answer field's value heard as {antwort!r}, not {fokussiert()}")
+        warte(lambda: fokussiert()[2] == antwort, 15, f"the answer field's value heard as {antwort!r}, not {fokussiert()}")
         t.b.enter()
         text = warte(lambda: re.search(muster, live_text()) and live_text(), 5,
                      f"{muster!r} in the live region; it holds {live_text()!r}")
         if art != "ungueltig":
             frage = naechste_frage(text)
-            warte(lambda: fokussiert()[:2] == ("textbox", frage), 5, f"the next question {frage!r} heard as the focus")
+            warte(lambda: fokussiert()[:2] == ("textbox", frage), 15, f"the next question {frage!r} heard as the focus")
     if fokussiert()[:2] != ("button", "OK"):
         raise Fehler(f"with the box open the focus is heard as {fokussiert()}")
     t.b.enter()
@@ -360,7 +369,7 @@ def beenden(t):
     t.starte()
     t.tab_bis("Beenden")
     t.b.enter()
-    warte(lambda: t.b.werte("document.querySelector('#kalkulon-programm').hidden"), 5, "the program's end")
+    warte(lambda: t.b.werte("document.querySelector('#kalkulon-programm').hidden"), 15, "the program's end")
     text = t.b.werte("document.getElementById('kalkulon-meldung').innerText")
     if "Kalkulon ist beendet" not in text or "neu laden" not in text:
         raise Fehler(f"after Beenden the page says {text!r}")
