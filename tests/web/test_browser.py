@@ -16,10 +16,12 @@ from seite import Chromium, Fehler, Firefox, Server, warte
 
 BROWSER, SITE, FORMULAR, FALL = sys.argv[1:5]
 
-FOKUS = """(e => ({id: e.id, rolle: e.getAttribute('role') || (e.tagName === 'INPUT' ? 'textbox' : ''),
+# The element with the focus as the page shows it (none while a page loads).
+FOKUS = """(e => e ? {id: e.id, rolle: e.getAttribute('role') || (e.tagName === 'INPUT' ? 'textbox' : ''),
     name: e.getAttribute('aria-label'), wert: e.value, beschreibung: e.getAttribute('aria-description') || '',
-    an: e.getAttribute('aria-checked') || e.getAttribute('aria-selected')}))(document.activeElement)"""
-ANSAGE = "document.getElementById('kalkulon-ansage').textContent"
+    an: e.getAttribute('aria-checked') || e.getAttribute('aria-selected')}
+    : {id: '', rolle: '', name: null, wert: null, beschreibung: '', an: null})(document.activeElement)"""
+ANSAGE = "(document.getElementById('kalkulon-ansage') || {textContent: ''}).textContent"
 # Set up before the page loads: breaches of the page's policy, and the
 # focus's ways (shown when a case fails).
 VOR_DEM_LADEN = """
@@ -287,24 +289,20 @@ def zugang(t):
     rollen = {"tab": "tab", "textbox": "textbox", "button": "button", "radio": "radio"}
     for seite, folge in TAB_FOLGE.items():
         t.zur_seite(seite)
-        gehoert = []
-        for _ in folge:
-            rolle, name, _wert = fokussiert()
-            gehoert.append((rolle, name))
-            t.weiter(t.b.tab)
+        # The tree follows the page a moment later: each stop is waited for.
         erwartet = [(rollen[r], n) for r, n in folge]
-        if gehoert != erwartet:
-            raise Fehler(f"{seite}: Tab stops heard {gehoert}, on the desktop {erwartet}")
-        if fokussiert()[:2] != erwartet[0]:
-            raise Fehler(f"{seite}: Tab does not come back round to the tab bar: {fokussiert()}")
+        warte(lambda: fokussiert()[:2] == erwartet[0], 15, f"{seite}: its tab heard as the focus, not {fokussiert()}")
+        for stop in erwartet[1:] + erwartet[:1]:
+            t.weiter(t.b.tab)
+            warte(lambda: fokussiert()[:2] == stop, 15,
+                  f"{seite}: the Tab stop {stop} as on the desktop; heard is {fokussiert()}")
 
     # The drill: each kind of answer, heard in the live region.
     t.zur_seite("Rechentrainer")
     t.tab_bis("Start")
     t.b.enter()
     frage = t.warte_auf_fokus("textbox", r".+ .+ .+")["name"]
-    if fokussiert()[:2] != ("textbox", frage):
-        raise Fehler(f"the answer field is heard as {fokussiert()}")
+    warte(lambda: fokussiert()[:2] == ("textbox", frage), 15, f"the answer field heard as {frage!r}, not {fokussiert()}")
     for art, muster in (("richtig", r"^Rechnung 1: Richtig! "), ("falsch", r"^Rechnung 2: Falsch! "),
                         ("ungueltig", r"^Falsche Eingabe$")):
         antwort = {"richtig": str(loesung(frage)), "falsch": str(loesung(frage) + 1000), "ungueltig": "x"}[art]
@@ -316,8 +314,7 @@ def zugang(t):
         if art != "ungueltig":
             frage = naechste_frage(text)
             warte(lambda: fokussiert()[:2] == ("textbox", frage), 15, f"the next question {frage!r} heard as the focus")
-    if fokussiert()[:2] != ("button", "OK"):
-        raise Fehler(f"with the box open the focus is heard as {fokussiert()}")
+    warte(lambda: fokussiert()[:2] == ("button", "OK"), 15, f"the box's OK heard as the focus, not {fokussiert()}")
     t.b.enter()
 
 
