@@ -190,3 +190,20 @@ web_environment() {
         export KALKULON_NODE_OPTIONS=""
     fi
 }
+
+# cache_or_build NAME PREFIX [ARGUMENT]: for the scripts that build into the
+# cache. With --print-prefix, prints PREFIX and ends the script; so it does
+# when PREFIX is complete already (it holds .fertig). Otherwise returns, and
+# the script builds.
+cache_or_build() {
+    local name="$1" prefix="$2"
+    if [ "${3:-}" = "--print-prefix" ]; then
+        echo "$prefix"
+        exit 0
+    fi
+    if [ -f "$prefix/.fertig" ]; then
+        echo "$name: found $prefix"
+        echo "$prefix"
+        exit 0
+    fi
+}

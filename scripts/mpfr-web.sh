@@ -24,15 +24,7 @@ emscripten_version="$(cat /usr/share/emscripten/emscripten-version.txt)"
 hash="$(printf '%s\n' "$GMP_VERSION" "$MPFR_VERSION" "$emscripten_version" "${CONFIGURE[@]}" | sha256sum | cut -c1-8)"
 PREFIX="$CACHE/mpfr-${MPFR_VERSION#*:}-gmp-${GMP_VERSION#*:}-wasm-$hash"
 
-if [ "${1:-}" = "--print-prefix" ]; then
-    echo "$PREFIX"
-    exit 0
-fi
-if [ -f "$PREFIX/.fertig" ]; then
-    echo "MPFR for WebAssembly: found $PREFIX"
-    echo "$PREFIX"
-    exit 0
-fi
+cache_or_build "MPFR for WebAssembly" "$PREFIX" "${1:-}"
 
 web_environment
 export NODE_OPTIONS="${NODE_OPTIONS:+$NODE_OPTIONS }$KALKULON_NODE_OPTIONS" # configure runs its probes under node

@@ -29,15 +29,7 @@ emscripten_version="$(cat /usr/share/emscripten/emscripten-version.txt 2>/dev/nu
 options_hash="$(printf '%s\n' "$QT_DEBIAN_VERSION" "$emscripten_version" "${QT_OPTIONS[@]}" | sha256sum | cut -c1-8)"
 PREFIX="$CACHE/qt-${QT_DEBIAN_VERSION}-wasm-$options_hash"
 
-if [ "${1:-}" = "--print-prefix" ]; then
-    echo "$PREFIX"
-    exit 0
-fi
-if [ -f "$PREFIX/.fertig" ]; then
-    echo "Qt for WebAssembly: found $PREFIX"
-    echo "$PREFIX"
-    exit 0
-fi
+cache_or_build "Qt for WebAssembly" "$PREFIX" "${1:-}"
 
 install_packages build test
 web_environment

@@ -37,15 +37,7 @@ QT_OPTIONS=(
 options_hash="$(printf '%s\n' "$QT_DEBIAN_VERSION" "${QT_OPTIONS[@]}" | sha256sum | cut -c1-8)"
 PREFIX="$CACHE/qt-${QT_DEBIAN_VERSION}-mingw-w64-static-$options_hash"
 
-if [ "${1:-}" = "--print-prefix" ]; then
-    echo "$PREFIX"
-    exit 0
-fi
-if [ -f "$PREFIX/.fertig" ]; then
-    echo "Qt for Windows: found $PREFIX"
-    echo "$PREFIX"
-    exit 0
-fi
+cache_or_build "Qt for Windows" "$PREFIX" "${1:-}"
 
 install_packages build test
 start="$(date +%s)"
