@@ -202,7 +202,14 @@ QString FehlendeAnzeige()
 
 void VerbindeMitDerUmgebung(QWidget& form)
 {
-    QObject::connect(qApp, &QApplication::focusChanged, &form, [] { SpiegeleBald(); });
+    // At once, as well: a tap that focuses a field must move the page's
+    // focus while the browser still handles the tap, or a phone opens no
+    // keyboard. Qt delivers touch synchronously; when it runs queued calls
+    // is its own affair.
+    QObject::connect(qApp, &QApplication::focusChanged, &form, [] {
+        Spiegele();
+        SpiegeleBald();
+    });
     qApp->installEventFilter(new TNachEingabe(&form));
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &form, [] { SeiteBeendet(); });
     SpiegeleBald();

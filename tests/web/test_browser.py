@@ -393,10 +393,16 @@ def touch(t):
     if t.fokus()["an"] != "true":
         raise Fehler(f"the tapped difficulty is not checked: {t.fokus()}")
     t.tippe_auf_control("Button1")
+    # A phone opens its keyboard only for a focus that moves while the
+    # browser handles the tap: what has the focus when the touch's handlers
+    # (Qt's among them) are through.
+    t.b.werte("(() => { window.addEventListener('touchstart', () => { window.kalkulonNachTipp = "
+              "document.activeElement.tagName; }); })()")
     t.tippe_auf_control("Edit3")
     frage = t.warte_auf_fokus("textbox", r".+ .+ .+")["name"]
-    if t.b.werte("document.activeElement.tagName") != "INPUT":
-        raise Fehler("a tapped field leaves no input element focused, where an on-screen keyboard opens")
+    if t.b.werte("window.kalkulonNachTipp") != "INPUT":
+        raise Fehler(f"a tapped field has no input element focused within the tap, where an on-screen keyboard "
+                     f"opens, but {t.b.werte('window.kalkulonNachTipp')}")
     t.b.befehl("Input.insertText", text=str(loesung(frage)))
     t.b.enter()
     t.warte_auf_ansage(r"^Rechnung 1: Richtig!")
