@@ -184,11 +184,12 @@ web_environment() {
     export EMSDK="${XDG_CACHE_HOME:-$HOME/.cache}/kalkulon/emsdk"
     emsdk_layout "$EMSDK"
     export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
-    if node --help 2>/dev/null | grep -q -- --no-experimental-fetch; then
-        export KALKULON_NODE_OPTIONS="--no-experimental-fetch"
-    else
-        export KALKULON_NODE_OPTIONS=""
-    fi
+    # Node's whole help, then the look: grep -q in a pipe would stop reading
+    # early, and node, cut off, would fail the pipe under pipefail.
+    case "$(node --help 2>/dev/null)" in
+        *--no-experimental-fetch*) export KALKULON_NODE_OPTIONS="--no-experimental-fetch" ;;
+        *) export KALKULON_NODE_OPTIONS="" ;;
+    esac
 }
 
 # cache_or_build NAME PREFIX [ARGUMENT]: for the scripts that build into the
