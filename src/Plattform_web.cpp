@@ -185,7 +185,8 @@ void ErsetzeSchriftfamilie()
     // The fonts of the Linux program, built in: the browser offers Qt none.
     static const bool geladen = [] {
         for (const char* schnitt : {"Regular", "Bold", "Italic"})
-            QFontDatabase::addApplicationFont(QStringLiteral(":/schriften/LiberationSans-%1.ttf").arg(QLatin1String(schnitt)));
+            if (QFontDatabase::addApplicationFont(QStringLiteral(":/schriften/LiberationSans-%1.ttf").arg(QLatin1String(schnitt))) < 0)
+                qWarning("Kalkulon: the font Liberation Sans %s is missing; Qt's own font stands in", schnitt);
         return true;
     }();
     Q_UNUSED(geladen);

@@ -241,14 +241,14 @@ def koerper(t, komma):
     t.tab_bis("Volumen V")
     if t.fokus()["wert"] != v:
         raise Fehler(f"Volumen V holds {t.fokus()['wert']!r}, not {v!r}")
-    # Qt's own texts are German, whatever the browser's language: the
-    # program warns on the console (where Qt's warnings go) when it cannot
-    # load them.
+    # Qt's own texts are German, whatever the browser's language, and the
+    # form's font is Linux's: the program warns on the console (where Qt's
+    # warnings go) when it cannot load them.
     if BROWSER == "chromium":
         konsole = [a.get("value", "") for e in t.b.cdp.ereignisse if e.get("method") == "Runtime.consoleAPICalled"
                    for a in e["params"]["args"]]
-        if any("German texts" in k for k in konsole):
-            raise Fehler(f"Qt's German texts are missing: {konsole}")
+        if any("German texts" in k or "Liberation Sans" in k for k in konsole):
+            raise Fehler(f"Qt's German texts or the form's fonts are missing: {konsole}")
 
 
 def zugang(t):
