@@ -384,7 +384,9 @@ def touch(t):
     """Taps as on a tablet: a tab, a difficulty, a button, a field; what an
     on-screen keyboard sends arrives. The page fits 1024 × 768."""
     t.starte()
-    breite, hoehe = t.b.werte("[document.documentElement.scrollWidth, document.documentElement.scrollHeight]")
+    # What the page's content needs, not the window it has.
+    breite, hoehe = t.b.werte("[document.documentElement.scrollWidth, document.querySelector('main').getBoundingClientRect().bottom]")
+    print(f"the page needs {breite:.0f} × {hoehe:.0f} px")
     if breite > 1024 or hoehe > 768 - 100:  # a tablet's browser keeps up to 100 px for its bars
         raise Fehler(f"the page needs {breite} × {hoehe} px")
     t.tippe_auf(*REITER["Rechentrainer"])
