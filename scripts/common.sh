@@ -132,17 +132,31 @@ fetch_debian_packages() {
         { echo "$arch: the packages $* could not be fetched from this machine's apt sources" >&2; return 1; }
 }
 
-# build_debian_qt NAME PREFIX SCRATCH [CONFIGURE ARGUMENT...]: configures,
-# builds and installs Qt from the source that fetch_debian_source unpacked
-# into SCRATCH/source, for PREFIX. The build runs in SCRATCH and moves into
+# The Qt every build uses: the Linux build's own, and the source the
+# Windows and browser Qts are built from.
+QT_SOURCE_PACKAGE=qt6-base
+QT_DEBIAN_VERSION=6.4.2+dfsg-10
+
+# build_debian_qt NAME PREFIX TOOLCHAIN [CONFIGURE OPTION...]: fetches
+# Debian's source of Qt (fetch_debian_source) into a scratch folder of the
+# cache, configures it for PREFIX with the CMake toolchain file TOOLCHAIN and
+# the build machine's Qt tools, builds and installs it. The build moves into
 # PREFIX only when it is complete, marked with PREFIX/.fertig, so a
-# half-finished build never counts. NAME names it in what is printed.
+# half-finished build never counts. NAME names it in what is printed; the
+# last line printed is PREFIX.
 build_debian_qt() {
-    local name="$1" prefix="$2" scratch="$3" status
+    local name="$1" prefix="$2" toolchain="$3" status start
     shift 3
-    echo "$name: configuring (a few minutes)"
+    start="$(date +%s)"
+    local scratch="${prefix%/*}/bau-${prefix##*-}"
+    rm -rf "$scratch"
     mkdir -p "$scratch/build"
-    (cd "$scratch/build" && ../source/configure -prefix "$prefix" "$@" >"$scratch/configure.log" 2>&1) ||
+    echo "$name: fetching Debian's source of $QT_SOURCE_PACKAGE $QT_DEBIAN_VERSION"
+    fetch_debian_source "$QT_SOURCE_PACKAGE" "$QT_DEBIAN_VERSION" "$scratch"
+    echo "$name: configuring (a few minutes)"
+    (cd "$scratch/build" && ../source/configure -prefix "$prefix" -qt-host-path /usr "$@" -- -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        >"$scratch/configure.log" 2>&1) ||
         { tail -40 "$scratch/configure.log"; echo "$name: configure failed, see $scratch/configure.log" >&2; return 1; }
     echo "$name: building (progress every 50 steps; the whole log is $scratch/build.log)"
     # Ninja's own step counter; every line that is not a step (a warning, an
@@ -159,6 +173,8 @@ build_debian_qt() {
     rm -rf "$prefix"
     mv "$scratch/installiert$prefix" "$prefix"
     rm -rf "$scratch"
+    echo "$name: built in $(( ($(date +%s) - start) / 60 )) min $(( ($(date +%s) - start) % 60 )) s"
+    echo "$prefix"
 }
 
 # emsdk_layout FOLDER: what Qt's WebAssembly build looks for in an emsdk

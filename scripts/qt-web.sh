@@ -15,8 +15,6 @@
 # Usage: qt-web.sh [--print-prefix]   (prints the path without building)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-QT_SOURCE_PACKAGE=qt6-base
-QT_DEBIAN_VERSION=6.4.2+dfsg-10 # the same as the Linux build's Qt
 CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/kalkulon"
 
 QT_OPTIONS=(
@@ -33,16 +31,4 @@ cache_or_build "Qt for WebAssembly" "$PREFIX" "${1:-}"
 
 install_packages build test
 web_environment
-start="$(date +%s)"
-scratch="$CACHE/bau-$options_hash"
-rm -rf "$scratch"
-mkdir -p "$scratch"
-
-echo "Qt for WebAssembly: fetching Debian's source of $QT_SOURCE_PACKAGE $QT_DEBIAN_VERSION"
-fetch_debian_source "$QT_SOURCE_PACKAGE" "$QT_DEBIAN_VERSION" "$scratch"
-
-build_debian_qt "Qt for WebAssembly" "$PREFIX" "$scratch" -qt-host-path /usr "${QT_OPTIONS[@]}" -- \
-    -G Ninja -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-echo "Qt for WebAssembly: built in $(( ($(date +%s) - start) / 60 )) min $(( ($(date +%s) - start) % 60 )) s"
-echo "$PREFIX"
+build_debian_qt "Qt for WebAssembly" "$PREFIX" /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake "${QT_OPTIONS[@]}"

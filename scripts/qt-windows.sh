@@ -15,8 +15,6 @@
 # Usage: qt-windows.sh [--print-prefix]   (prints the path without building)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-QT_SOURCE_PACKAGE=qt6-base
-QT_DEBIAN_VERSION=6.4.2+dfsg-10 # the same as the Linux build's Qt
 CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/kalkulon"
 
 # What Kalkulon does not use stays out: less to build, a smaller program.
@@ -40,16 +38,4 @@ PREFIX="$CACHE/qt-${QT_DEBIAN_VERSION}-mingw-w64-static-$options_hash"
 cache_or_build "Qt for Windows" "$PREFIX" "${1:-}"
 
 install_packages build test
-start="$(date +%s)"
-scratch="$CACHE/bau-$options_hash"
-rm -rf "$scratch"
-mkdir -p "$scratch"
-
-echo "Qt for Windows: fetching Debian's source of $QT_SOURCE_PACKAGE $QT_DEBIAN_VERSION"
-fetch_debian_source "$QT_SOURCE_PACKAGE" "$QT_DEBIAN_VERSION" "$scratch"
-
-build_debian_qt "Qt for Windows" "$PREFIX" "$scratch" -qt-host-path /usr "${QT_OPTIONS[@]}" -- \
-    -G Ninja -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-echo "Qt for Windows: built in $(( ($(date +%s) - start) / 60 )) min $(( ($(date +%s) - start) % 60 )) s"
-echo "$PREFIX"
+build_debian_qt "Qt for Windows" "$PREFIX" "$ROOT/cmake/mingw-w64-x86_64.cmake" "${QT_OPTIONS[@]}"

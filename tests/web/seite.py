@@ -4,6 +4,7 @@
 headless Chromium driven through the DevTools protocol and Firefox ESR
 through WebDriver BiDi, each started and ended by the test."""
 
+import base64
 import http.server
 import json
 import os
@@ -21,6 +22,12 @@ import websocket
 
 class Fehler(Exception):
     pass
+
+
+def speichere_bild(datei, base64_png):
+    """A browser's screenshot, as both protocols give it, into a PNG file."""
+    with open(datei, "wb") as f:
+        f.write(base64.b64decode(base64_png))
 
 
 def warte(bedingung, sekunden, was):
@@ -208,10 +215,7 @@ class Chromium:
         self.befehl("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
     def bild(self, datei):
-        import base64
-        daten = self.befehl("Page.captureScreenshot", format="png")["data"]
-        with open(datei, "wb") as f:
-            f.write(base64.b64decode(daten))
+        speichere_bild(datei, self.befehl("Page.captureScreenshot", format="png")["data"])
 
     def ende(self):
         try:
@@ -306,10 +310,7 @@ class Firefox:
         self.taste("Tab", modifiers=8 if zurueck else 0)
 
     def bild(self, datei):
-        import base64
-        daten = self.befehl("browsingContext.captureScreenshot", context=self.kontext)["data"]
-        with open(datei, "wb") as f:
-            f.write(base64.b64decode(daten))
+        speichere_bild(datei, self.befehl("browsingContext.captureScreenshot", context=self.kontext)["data"])
 
     def ende(self):
         try:
