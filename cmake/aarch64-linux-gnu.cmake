@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright 2026 The Kalkulon developers
 # Cross build for 64-bit ARM Linux (Debian arm64) with Debian's
-# g++-aarch64-linux-gnu against the sysroot of Debian 12's arm64 packages that
+# g++-aarch64-linux-gnu against the sysroot of the machine's Debian arm64 packages that
 # scripts/sysroot-arm64.sh makes once per machine. Qt's tools (moc, uic, rcc)
 # are the build machine's own. Programs run under qemu-aarch64 (package
 # qemu-user) through CMAKE_CROSSCOMPILING_EMULATOR, so ctest works as usual.

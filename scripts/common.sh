@@ -133,9 +133,17 @@ fetch_debian_packages() {
 }
 
 # The Qt every build uses: the Linux build's own, and the source the
-# Windows and browser Qts are built from.
+# Windows and browser Qts are built from. They are configured with this
+# machine's Qt tools (-qt-host-path /usr), so their source is the version of
+# the machine's installed Qt: 6.4.2 on Debian 12, 6.8.2 on Debian 13.
 QT_SOURCE_PACKAGE=qt6-base
-QT_DEBIAN_VERSION=6.4.2+dfsg-10
+
+# qt_debian_version: prints the Debian version of the installed qt6-base
+# source package (that of qt6-base-dev), or says what is missing.
+qt_debian_version() {
+    dpkg-query -W -f='${source:Version}' qt6-base-dev 2>/dev/null | grep . ||
+        { echo "qt6-base-dev is not installed: run bash scripts/start.sh or scripts/test.sh first" >&2; return 1; }
+}
 
 # build_debian_qt NAME PREFIX TOOLCHAIN [CONFIGURE OPTION...]: fetches
 # Debian's source of Qt (fetch_debian_source) into a scratch folder of the
@@ -151,8 +159,10 @@ build_debian_qt() {
     local scratch="${prefix%/*}/bau-${prefix##*-}"
     rm -rf "$scratch"
     mkdir -p "$scratch/build"
-    echo "$name: fetching Debian's source of $QT_SOURCE_PACKAGE $QT_DEBIAN_VERSION"
-    fetch_debian_source "$QT_SOURCE_PACKAGE" "$QT_DEBIAN_VERSION" "$scratch"
+    local version
+    version="$(qt_debian_version)"
+    echo "$name: fetching Debian's source of $QT_SOURCE_PACKAGE $version"
+    fetch_debian_source "$QT_SOURCE_PACKAGE" "$version" "$scratch"
     echo "$name: configuring (a few minutes)"
     (cd "$scratch/build" && ../source/configure -prefix "$prefix" -qt-host-path /usr "$@" -- -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -223,4 +233,84 @@ cache_or_build() {
         echo "$prefix"
         exit 0
     fi
+}
+
+# debian_archive SUITE: prints the address of the machine's own Debian
+# archive, as its apt sources name it: the first deb entry whose suites
+# include bookworm or trixie, the releases this project builds on. SUITE
+# (bookworm-security, say) asks instead for the entry that offers it, from
+# the machine's security archive; that may be missing, and nothing is
+# printed then. Without a Debian 12 or 13 archive it says so in one line and
+# fails.
+debian_archive() {
+    local wanted="${1:-}" dir
+    dir="$(mktemp -d)"
+    machine_apt_sources deb "$dir"
+    local address
+    address="$(
+        awk -v wanted="$wanted" '
+            function offers(suite) { return wanted != "" ? suite == wanted : suite == "bookworm" || suite == "trixie" }
+            # One-line entries: deb [options] URI SUITE COMPONENTS...
+            FILENAME ~ /sources\.list$/ {
+                i = 2
+                if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
+                if (offers($(i + 1))) { print $i; exit }
+                next
+            }
+            # deb822 stanzas: URIs and Suites, in either order.
+            /^[ \t]*$/ { uris = ""; suites = ""; next }
+            tolower($1) == "uris:" { uris = $2 }
+            tolower($1) == "suites:" { for (j = 2; j <= NF; j++) if (offers($j)) suites = $j }
+            uris != "" && suites != "" { print uris; exit }
+        ' "$dir/sources.list" "$dir"/sources.list.d/*.sources 2>/dev/null
+    )"
+    rm -rf "$dir"
+    if [ -z "$address" ] && [ -z "$wanted" ]; then
+        echo "This machine's apt sources name no Debian 12 (bookworm) or 13 (trixie) archive; add one to /etc/apt/sources.list.d" >&2
+        return 1
+    fi
+    [ -z "$address" ] || echo "${address%/}"
+}
+
+# in_root ROOT COMMAND...: runs COMMAND as root inside the Debian root ROOT,
+# in a mount namespace of its own, so every mount made for it (proc, sys,
+# dev, a fresh /tmp, the project's clone at its own path) ends with it.
+in_root() {
+    local root="$1"
+    shift
+    unshare --mount --propagation private --fork bash -euo pipefail -c '
+        root="$1" project="$2"
+        shift 2
+        mount -t proc proc "$root/proc"
+        mount --rbind /sys "$root/sys"
+        mount --rbind /dev "$root/dev"
+        mount -t tmpfs tmpfs "$root/tmp"
+        mount -t tmpfs tmpfs "$root/run"
+        mkdir -p "$root/run/lock"
+        mkdir -p "$root$project"
+        mount --bind "$project" "$root$project"
+        cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+        exec chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+            HOME=/root LANG=C.UTF-8 TERM=dumb "$@"
+    ' in_root "$root" "$ROOT" "$@"
+}
+
+# in_root_overlay ROOT COMMAND...: in_root on a throwaway layer over ROOT:
+# what COMMAND installs or writes is gone when it ends, so a test leaves the
+# cached root as it was made.
+in_root_overlay() {
+    local root="$1" layer
+    shift
+    layer="$(mktemp -d)"
+    mkdir -p "$layer/oben" "$layer/arbeit" "$layer/wurzel"
+    local status=0
+    unshare --mount --propagation private --fork bash -euo pipefail -c '
+        source "$1/scripts/common.sh"
+        root="$2" layer="$3"
+        shift 3
+        mount -t overlay overlay -o "lowerdir=$root,upperdir=$layer/oben,workdir=$layer/arbeit" "$layer/wurzel"
+        in_root "$layer/wurzel" "$@"
+    ' in_root_overlay "$ROOT" "$root" "$layer" "$@" || status=$?
+    rm -rf "$layer"
+    return "$status"
 }

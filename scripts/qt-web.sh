@@ -23,12 +23,15 @@ QT_OPTIONS=(
     -no-feature-thread -no-dbus -no-feature-network -no-feature-sql -no-feature-xml
     -no-feature-printsupport -no-feature-concurrent
 )
+# The versions come from the installed Qt and emscripten, which a build
+# installs first.
+[ "${1:-}" = "--print-prefix" ] || install_packages build test
 emscripten_version="$(cat /usr/share/emscripten/emscripten-version.txt 2>/dev/null || echo none)"
+QT_DEBIAN_VERSION="$(qt_debian_version)"
 options_hash="$(printf '%s\n' "$QT_DEBIAN_VERSION" "$emscripten_version" "${QT_OPTIONS[@]}" | sha256sum | cut -c1-8)"
 PREFIX="$CACHE/qt-${QT_DEBIAN_VERSION}-wasm-$options_hash"
 
 cache_or_build "Qt for WebAssembly" "$PREFIX" "${1:-}"
 
-install_packages build test
 web_environment
 build_debian_qt "Qt for WebAssembly" "$PREFIX" /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake "${QT_OPTIONS[@]}"

@@ -32,10 +32,12 @@ QT_OPTIONS=(
     -no-feature-concurrent -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3
     -no-feature-style-windowsvista -no-feature-imageformatplugin
 )
+# The version comes from the installed Qt, which a build installs first.
+[ "${1:-}" = "--print-prefix" ] || install_packages build test
+QT_DEBIAN_VERSION="$(qt_debian_version)"
 options_hash="$(printf '%s\n' "$QT_DEBIAN_VERSION" "${QT_OPTIONS[@]}" | sha256sum | cut -c1-8)"
 PREFIX="$CACHE/qt-${QT_DEBIAN_VERSION}-mingw-w64-static-$options_hash"
 
 cache_or_build "Qt for Windows" "$PREFIX" "${1:-}"
 
-install_packages build test
 build_debian_qt "Qt for Windows" "$PREFIX" "$ROOT/cmake/mingw-w64-x86_64.cmake" "${QT_OPTIONS[@]}"

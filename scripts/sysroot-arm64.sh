@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright 2026 The Kalkulon developers
-# Builds the arm64 sysroot once per machine: Debian 12's arm64 packages that
-# cross-building and running Kalkulon need (Qt, MPFR, the C++ library),
-# unpacked into a cache outside the clone:
+# Builds the arm64 sysroot once per machine: the arm64 packages of the
+# machine's own Debian release that cross-building and running Kalkulon need
+# (Qt, MPFR, the C++ library), unpacked into a cache outside the clone:
 #   ${XDG_CACHE_HOME:-~/.cache}/kalkulon/sysroot-arm64
 # Its mark .fertig holds a hash of the package list and the layout: when
 # either changes, the sysroot is made afresh in the same place, so that the
@@ -16,8 +16,15 @@
 # Usage: sysroot-arm64.sh [--print-path]   (prints the path without making it)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
+if [ "${1:-}" = "--print-path" ]; then
+    echo "${XDG_CACHE_HOME:-$HOME/.cache}/kalkulon/sysroot-arm64"
+    exit 0
+fi
+install_packages build test
+# The C++ library of the cross compiler's version: 12 on Debian 12, 14 on 13.
+gcc_major="$(aarch64-linux-gnu-g++ -dumpversion | cut -d. -f1)"
 PACKAGES=(
-    libc6-dev libstdc++-12-dev libmpfr-dev libgmp-dev
+    libc6-dev "libstdc++-$gcc_major-dev" libmpfr-dev libgmp-dev
     qt6-base-dev qt6-base-private-dev qt6-qpa-plugins qt6-translations-l10n
     libgl-dev libfontconfig-dev libxkbcommon-dev fonts-liberation fonts-dejavu-core
 )
@@ -26,17 +33,12 @@ LAYOUT=2 # 2: with the packages' shlibs in .shlibs
 hash="$(printf '%s\n' "$LAYOUT" "${PACKAGES[@]}" | sha256sum | cut -c1-16)"
 SYSROOT="$CACHE/sysroot-arm64"
 
-if [ "${1:-}" = "--print-path" ]; then
-    echo "$SYSROOT"
-    exit 0
-fi
 if [ "$(cat "$SYSROOT/.fertig" 2>/dev/null)" = "$hash" ]; then
     echo "arm64 sysroot: found $SYSROOT"
     echo "$SYSROOT"
     exit 0
 fi
 
-install_packages build test
 start="$(date +%s)"
 scratch="$CACHE/bau-sysroot-arm64"
 rm -rf "$scratch"
@@ -52,7 +54,7 @@ for deb in "${debs[@]}"; do
     dpkg-deb -x "$deb" "$scratch/root"
     dpkg-deb -I "$deb" shlibs >>"$scratch/root/.shlibs" 2>/dev/null || true
 done
-# Debian 12's merged /usr, as an installed system has it.
+# Debian's merged /usr, as an installed system has it.
 for d in bin sbin lib; do
     if [ -d "$scratch/root/$d" ] && [ ! -L "$scratch/root/$d" ]; then
         cp -a "$scratch/root/$d/." "$scratch/root/usr/$d/"

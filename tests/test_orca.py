@@ -20,10 +20,14 @@ from warten import warte
 FRIST = 30.0  # seconds for anything awaited; only a broken run comes near it
 STILLE = 1.0  # Orca is done with a key once it has said nothing for this long
 
-# How Orca names the roles of the Tab stops, in German.
-ROLLEN = {pyatspi.ROLE_TEXT: "Text", pyatspi.ROLE_PUSH_BUTTON: "Druckknopf",
-          pyatspi.ROLE_RADIO_BUTTON: "Radioknopf", pyatspi.ROLE_PAGE_TAB_LIST: "Seitenreiter-Liste",
+# How Orca names the roles of the Tab stops, in German, in Orca 48's words:
+# the tab bar is "Seitenreiter" (the tab list or its tab, as Qt reports it).
+ROLLEN = {pyatspi.ROLE_TEXT: "Text", pyatspi.ROLE_PUSH_BUTTON: "Knopf",
+          pyatspi.ROLE_RADIO_BUTTON: "Radioknopf", pyatspi.ROLE_PAGE_TAB_LIST: "Seitenreiter",
           pyatspi.ROLE_PAGE_TAB: "Seitenreiter"}
+# Orca 43 (Debian 12) says the same with other words; what was heard is
+# compared in Orca 48's (Debian 13).
+WOERTER_43 = ((re.compile(r"\bDruckknopf\b"), "Knopf"), (re.compile(r"\bSeitenreiter-Liste\b"), "Seitenreiter"))
 # The seconds per question in each round: "Mittel" at start, then "Leicht".
 SEKUNDEN = {1: 15, 2: 20}
 # The drill's signs in German speech.
@@ -52,7 +56,7 @@ class Ohr:
                 zeilen = f.read().split(b"\n")[:-1]  # a line being written is not there yet
         except FileNotFoundError:
             return []
-        return [self.dekodiere(z).strip() for z in zeilen]
+        return [self.woerter_48(self.dekodiere(z).strip()) for z in zeilen]
 
     @staticmethod
     def dekodiere(zeile):
@@ -61,6 +65,12 @@ class Ohr:
             return zeile.decode("utf-8")
         except UnicodeDecodeError:
             return zeile.decode("latin-1")
+
+    @staticmethod
+    def woerter_48(zeile):
+        for alt, neu in WOERTER_43:
+            zeile = alt.sub(neu, zeile)
+        return zeile
 
     def neu(self):
         return self.alles()[self.gelesen:]
@@ -161,7 +171,7 @@ def enthaelt(gehoert, teile, was):
 
 def zur_reiterleiste(ohr):
     for _ in range(20):
-        if any("Seitenreiter-Liste" in z for z in ohr.drueck("Tab")):
+        if any(re.search(r"\bSeitenreiter\.?$", z) for z in ohr.drueck("Tab")):
             return
     raise Fehler("Tab does not reach the tab bar")
 
@@ -178,7 +188,7 @@ def tabstopps(ohr, fenster, seite):
     for _ in range(20):
         gehoert = ohr.drueck("Tab", bis=lambda neu: len(neu) >= 2)
         text = " ".join(gehoert[1:])  # after the key's echo
-        treffer = re.fullmatch(r"(.+?)\.? (?:ausgewählt )?(" + "|".join(ROLLEN.values()) + r")\.?", text)
+        treffer = re.fullmatch(r"(.+?)\.? (?:ausgewählt )?(" + "|".join(set(ROLLEN.values())) + r")\.?", text)
         if not treffer:
             raise Fehler(f"{seite}: a Tab stop heard as {gehoert!r}, without name and role")
         name, rolle = treffer[1], treffer[2]
@@ -222,7 +232,7 @@ def drill(ohr, fenster, runde):
     if not warte(lambda: fenster.label("Verbleibende Zeit") == "7", FRIST):
         raise Fehler(f"round {runde}: the countdown never showed 7")
     gehoert = ohr.drueck("Return", bis=lambda neu: any("OK" in z for z in neu))
-    erwarte(gehoert, "Enter Alarm Kalkulon. Falsche Eingabe. OK Druckknopf.", f"round {runde}: letters")
+    erwarte(gehoert, "Enter Alarm Kalkulon. Falsche Eingabe. OK Knopf.", f"round {runde}: letters")
     time.sleep(2.5)  # the pupil reads the box
     sekunden = SEKUNDEN[runde]
     gehoert = ohr.drueck("Return", bis=lambda neu: any("Verbleibende Zeit" in z for z in neu))
@@ -282,9 +292,9 @@ def quader(ohr, fenster):
     gehoert = ohr.drueck("Tab", "Return", bis=lambda neu: any("Länge l" in z for z in neu))
     enthaelt(gehoert, ["Länge l Text"], "Quader: Neu")
     gehoert = ohr.drueck("shift+Tab", "Return", bis=lambda neu: any("OK" in z for z in neu))
-    enthaelt(gehoert, ["Alarm Kalkulon. Falsche Eingabe. OK Druckknopf."], "Quader: empty fields")
+    enthaelt(gehoert, ["Alarm Kalkulon. Falsche Eingabe. OK Knopf."], "Quader: empty fields")
     gehoert = ohr.drueck("Return", bis=lambda neu: any("Berechnung" in z for z in neu))
-    enthaelt(gehoert, ["Berechnung Druckknopf."], "Quader: after the box")
+    enthaelt(gehoert, ["Berechnung Knopf."], "Quader: after the box")
 
 
 def main():
@@ -305,7 +315,7 @@ def main():
         # No window manager here: the window is given the focus, as a
         # desktop gives it to a new window.
         subprocess.run(["xdotool", "windowfocus", "--sync", fenster_id], check=True)
-        erwarte(ohr.hoere(lambda neu: len(neu) >= 2), "Kalkulon. Zylinder Seitenreiter-Liste.", "start")
+        erwarte(ohr.hoere(lambda neu: len(neu) >= 2), "Kalkulon. Zylinder Seitenreiter.", "start")
         fenster = Fenster(app.pid)
 
         seiten = fenster.seiten()

@@ -55,12 +55,15 @@ AddVoice "de" "MALE1" "de"
 GenericDefaultCharset "utf-8"
 EOF
 
-# Orca and speech-dispatcher speak German through Python's gettext, which
-# needs no compiled C locale; the program takes its German separator from
-# LC_ALL, which test_orca.py sets for it.
+# Orca 43 speaks German through Python's gettext and LANGUAGE, which need no
+# compiled locale; Orca 48 takes its language from the locale itself, so it
+# is German where the machine has that locale (as a German school's does).
+# The program takes its German separator from LC_ALL, which test_orca.py
+# sets for it.
 export HOME="$ORDNER/home" XDG_RUNTIME_DIR="$ORDNER/laufzeit"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
 export LANG=C.UTF-8 LANGUAGE=de
+if locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then LANG=de_DE.UTF-8; fi
 unset LC_ALL QT_QPA_PLATFORM SPEECHD_ADDRESS
 
 XVFB_PID=""

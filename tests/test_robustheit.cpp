@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 
 namespace {
 
@@ -122,6 +123,12 @@ private slots:
             QSet<QAbstractButton*> ausstehend;
             for (QAbstractButton* knopf : form->findChildren<QAbstractButton*>()) {
                 if (knopf->window() != form.get()) continue; // the box's own OK
+                // The tab bar's scroll arrows, which Qt shows only when the
+                // tabs do not fit: no pupil reaches them here.
+                if (qobject_cast<QTabBar*>(knopf->parentWidget())) {
+                    QVERIFY2(!knopf->isVisibleTo(form.get()), qPrintable(knopf->objectName()));
+                    continue;
+                }
                 WirkeUeberZugang(knopf);
                 QTest::mouseClick(knopf, Qt::LeftButton);
                 if (qobject_cast<QPushButton*>(knopf)) ausstehend << knopf;

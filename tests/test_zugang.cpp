@@ -85,7 +85,7 @@ private slots:
     void init()
     {
         Oeffne();
-        QApplication::setActiveWindow(form.get());
+        form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
     void cleanup()
