@@ -215,6 +215,12 @@ TKalkulon::TKalkulon(QWidget* parent)
     FAnsage->setGeometry(0, 0, 0, 0);
     FAnsage->hide();
 
+    FStand = new QLabel(ui->Edit3->parentWidget());
+    FStand->setObjectName(QStringLiteral("Stand"));
+    FStand->setGeometry(0, 0, 0, 0);
+    FStand->setBuddy(ui->Edit3);
+    FStand->lower(); // under the page's controls, which it does not cover anyway
+
     for (int i = 0; i < ui->TabbedNotebook1->count(); ++i) FUngemessen << ui->TabbedNotebook1->widget(i);
     for (QWidget* seite : FUngemessen) seite->installEventFilter(this); // its Show comes before its paint
     // The credit line names the version the program was built as.
@@ -237,6 +243,7 @@ TKalkulon::TKalkulon(QWidget* parent)
     ConnectHandlers();
     Timer1->start();
     FormCreate();
+    ZeigeStand();
 }
 
 TKalkulon::~TKalkulon() = default;
@@ -281,16 +288,20 @@ void TKalkulon::ConnectHandlers()
 }
 
 // Tab stops at the checked difficulty only, as on Windows; the arrow keys
-// move within the group.
+// move within the group. The caption above the group labels that button
+// for screen readers, which say it as the group's name ("Schwierigkeitsgrad
+// auswählen: Mittel ausgewählt"); without it they would take the window's.
 void TKalkulon::TabZurSchwierigkeit()
 {
     for (const TSchwierigkeit& schwierigkeit : FSchwierigkeiten)
         schwierigkeit.knopf->setFocusPolicy(schwierigkeit.knopf == FSchwierigkeit ? Qt::StrongFocus : Qt::ClickFocus);
+    ui->Label9->setBuddy(FSchwierigkeit);
 }
 
 void TKalkulon::MissAus(QWidget* bereich)
 {
-    for (QLabel* label : bereich->findChildren<QLabel*>()) label->adjustSize();
+    for (QLabel* label : bereich->findChildren<QLabel*>())
+        if (label != FStand) label->adjustSize();
 }
 
 void TKalkulon::MissSeiteAus(QWidget* seite)
@@ -409,7 +420,7 @@ void TKalkulon::Sage(const QString& text)
 
 void TKalkulon::ZeigeStand()
 {
-    QStringList stand;
+    QStringList stand{ui->Edit3->accessibleName()};
     // The seconds left as they are. After a reset (an answer, a timeout, a
     // difficulty) Label14 keeps its old number until the next tick; a screen
     // reader that reads the field then, as it does when the focus comes back
@@ -418,8 +429,8 @@ void TKalkulon::ZeigeStand()
     for (const auto& [beschriftung, wert] : {std::pair{ui->Label3, ui->Label6}, {ui->Label4, ui->Label7},
                                             {ui->Label5, ui->Label8}})
         if (!wert->text().isEmpty()) stand << beschriftung->text() + ' ' + wert->text();
-    const QString beschreibung = Saetze(stand);
-    if (ui->Edit3->accessibleDescription() != beschreibung) ui->Edit3->setAccessibleDescription(beschreibung);
+    const QString text = Saetze(stand);
+    if (FStand->text() != text) FStand->setText(text);
 }
 
 void TKalkulon::Button1Click()
@@ -428,9 +439,12 @@ void TKalkulon::Button1Click()
         Rechnen.Init(&FEdit1, &FEdit2, &FEdit3, &FLabel1, &FLabel6, &FLabel7, &FLabel8, &FMemo1);
         Rechnen.NeueAufgabe();
         ui->Memo1->clear();
-        ui->Edit3->setFocus();
         Laeuft = true;
         SageAn({});
+        // The field is named and labelled before it takes the focus: a
+        // screen reader reads both as the focus arrives.
+        ZeigeStand();
+        ui->Edit3->setFocus();
     });
 }
 

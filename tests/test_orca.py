@@ -28,6 +28,9 @@ ROLLEN = {pyatspi.ROLE_TEXT: "Text", pyatspi.ROLE_PUSH_BUTTON: "Knopf",
 # Orca 43 (Debian 12) says the same with other words; what was heard is
 # compared in Orca 48's (Debian 13).
 WOERTER_43 = ((re.compile(r"\bDruckknopf\b"), "Knopf"), (re.compile(r"\bSeitenreiter-Liste\b"), "Seitenreiter"))
+# The difficulty buttons are heard with the caption above them as their
+# group's name.
+GRUPPE = "Schwierigkeitsgrad auswählen:"
 # The seconds per question in each round: "Mittel" at start, then "Leicht".
 SEKUNDEN = {1: 15, 2: 20}
 # The drill's signs in German speech.
@@ -188,16 +191,34 @@ def tabstopps(ohr, fenster, seite):
     for _ in range(20):
         gehoert = ohr.drueck("Tab", bis=lambda neu: len(neu) >= 2)
         text = " ".join(gehoert[1:])  # after the key's echo
-        treffer = re.fullmatch(r"(.+?)\.? (?:ausgewählt )?(" + "|".join(set(ROLLEN.values())) + r")\.?", text)
+        # Orca 48 says the group as it is entered, then the button with its
+        # label, the group's caption, again.
+        treffer = re.fullmatch(r"((?:" + re.escape(GRUPPE) + r" ){1,2})?(.+?)\.? (?:ausgewählt )?("
+                               + "|".join(set(ROLLEN.values())) + r")\.?", text)
         if not treffer:
             raise Fehler(f"{seite}: a Tab stop heard as {gehoert!r}, without name and role")
-        name, rolle = treffer[1], treffer[2]
+        gruppe, name, rolle = treffer[1], treffer[2], treffer[3]
+        if bool(gruppe) != (rolle == ROLLEN[pyatspi.ROLE_RADIO_BUTTON]):
+            raise Fehler(f"{seite}: heard {gehoert!r}: only the difficulties, and always, with {GRUPPE!r}")
         if rolle == ROLLEN[pyatspi.ROLE_PAGE_TAB_LIST]:
             return namen
         if name not in steuerelemente:
             raise Fehler(f"{seite}: heard {name!r}, which the window does not show: {sorted(steuerelemente)}")
         namen.append(name)
     raise Fehler(f"{seite}: Tab never came back to the tab bar: {namen}")
+
+
+def feld(gehoert, fenster, sekunden, was):
+    """The answer field as heard when it takes the focus or on "where am
+    I": the question on the screen, then the seconds left, once, one of
+    `sekunden`, then the rest of what the screen shows, and its role. Before
+    the first tick of a drill the screen shows no seconds, and none are
+    heard; `sekunden` then holds None."""
+    text = " ".join(gehoert)
+    treffer = re.search(re.escape(fenster.aufgabe()) + r"\.(?: Verbleibende Zeit: (\d+)\.)?(.*) Text\b", text)
+    gesagt = int(treffer[1]) if treffer and treffer[1] else None
+    if not treffer or gesagt not in sekunden or "Verbleibende Zeit" in treffer[2]:
+        raise Fehler(f"{was}: heard {gehoert!r}, not {fenster.aufgabe()!r} with one of {list(sekunden)} seconds left")
 
 
 def drill(ohr, fenster, runde):
@@ -213,7 +234,10 @@ def drill(ohr, fenster, runde):
         enthaelt(gehoert, ["Leicht"], f"round {runde}: the difficulty")
         ohr.drueck("shift+Tab", bis=lambda neu: any("Start" in z for z in neu))
     gehoert = ohr.drueck("Return", bis=lambda neu: any("Text" in z for z in neu))
-    enthaelt(gehoert, [fenster.aufgabe() + " Text"], f"round {runde}: Start")
+    sekunden = SEKUNDEN[runde]
+    # In the first round no tick has shown the seconds yet; in the second
+    # they ran on from "Leicht" while the keys went to "Start".
+    feld(gehoert, fenster, [None] if runde == 1 else range(sekunden + 1), f"round {runde}: Start")
 
     for art, antwort in (("Richtig", fenster.loesung), ("Falsch", lambda: fenster.loesung() + 1)):
         tasten = ["minus" if c == "-" else c for c in str(antwort())]
@@ -234,12 +258,10 @@ def drill(ohr, fenster, runde):
     gehoert = ohr.drueck("Return", bis=lambda neu: any("OK" in z for z in neu))
     erwarte(gehoert, "Enter Alarm Kalkulon. Falsche Eingabe. OK Knopf.", f"round {runde}: letters")
     time.sleep(2.5)  # the pupil reads the box
-    sekunden = SEKUNDEN[runde]
     gehoert = ohr.drueck("Return", bis=lambda neu: any("Verbleibende Zeit" in z for z in neu))
-    enthaelt(gehoert, [fenster.aufgabe() + " Text."], f"round {runde}: after the box")
-    gesagt = [int(t) for z in gehoert for t in re.findall(r"^Verbleibende Zeit: (\d+)\.$", z)]
-    if gesagt not in ([sekunden], [sekunden - 1]):
-        raise Fehler(f"round {runde}: after the box the time is not the new question's {sekunden} s: {gehoert}")
+    feld(gehoert, fenster, [sekunden, sekunden - 1], f"round {runde}: after the box")
+    if any("Noch 5 Sekunden" in z for z in gehoert):
+        raise Fehler(f"round {runde}: after the box the countdown's notice was heard: {gehoert}")
 
     # "Where am I" on the answer field: the question, then what the screen
     # shows of the time and the score.
@@ -248,12 +270,10 @@ def drill(ohr, fenster, runde):
     nachher = fenster.label("Verbleibende Zeit")
     stand = [f"Gesamt: {fenster.label('Gesamt')}.", f"Richtig: {fenster.label('Richtig')}.",
              f"Falsch: {fenster.label('Falsch')}."]
-    enthaelt(gehoert, [fenster.aufgabe() + " Text."] + stand, f"round {runde}: where am I")
+    enthaelt(gehoert, stand, f"round {runde}: where am I")
     # The countdown runs on while Orca speaks, and on a slow machine more than
     # one tick can pass: what is said lies between the two readings.
-    gesagt = [int(t) for z in gehoert for t in re.findall(r"^Verbleibende Zeit: (\d+)\.$", z)]
-    if len(gesagt) != 1 or not int(nachher) <= gesagt[0] <= int(vorher):
-        raise Fehler(f"round {runde}: where am I: the time is not from {vorher} down to {nachher}: {gehoert}")
+    feld(gehoert, fenster, range(int(nachher), int(vorher) + 1), f"round {runde}: where am I")
 
     # Left alone, the question times out: one warning, then the timeout line
     # and the new question, and not a word of the countdown besides.
