@@ -76,6 +76,7 @@ QString Beschreibung(QAccessibleInterface* zugang)
     QStringList teile;
     for (const auto& [label, beziehung] : zugang->relations(QAccessible::Label)) {
         QString text = label->text(QAccessible::Name);
+        if (text.isEmpty() && label->textInterface()) text = label->textInterface()->text(0, label->textInterface()->characterCount());
         if (!name.isEmpty() && text.startsWith(name)) text = text.mid(name.size());
         if (text.startsWith('.')) text = text.mid(1);
         if (!text.trimmed().isEmpty()) teile << text.trimmed();

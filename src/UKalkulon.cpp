@@ -10,6 +10,7 @@
 #include "Zugang.h"
 #include "ui_UKalkulon.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -398,7 +399,11 @@ void TKalkulon::SageAn(const QString& zeile)
     const QString aufgabe = ui->Edit1->text().isEmpty()
         ? QString()
         : GesprocheneAufgabe(ui->Edit1->text(), ui->Label1->text(), ui->Edit2->text());
-    ui->Edit3->setAccessibleName(aufgabe.isEmpty() ? QStringLiteral("Antwort") : aufgabe);
+    const QString name = aufgabe.isEmpty() ? QStringLiteral("Antwort") : aufgabe;
+    // The label first: a screen reader that speaks the new name reads the
+    // label with it.
+    ZeigeStand(name);
+    ui->Edit3->setAccessibleName(name);
     if (!zeile.isEmpty()) SageImDrill(Saetze({GesprocheneZeile(zeile), aufgabe}));
 }
 
@@ -418,9 +423,16 @@ void TKalkulon::Sage(const QString& text)
     SageDerUmgebung(text);
 }
 
-void TKalkulon::ZeigeStand()
+void TKalkulon::ZeigeStand(const QString& name)
 {
-    QStringList stand{ui->Edit3->accessibleName()};
+    // Without a question the field is its name alone ("Antwort"): a label
+    // is read before the name, and Orca 48 may read a label it kept from
+    // before the drill began when the focus comes to the field at "Start".
+    if (ui->Edit1->text().isEmpty()) {
+        SetzeStand({});
+        return;
+    }
+    QStringList stand{name.isEmpty() ? ui->Edit3->accessibleName() : name};
     // The seconds left as they are. After a reset (an answer, a timeout, a
     // difficulty) Label14 keeps its old number until the next tick; a screen
     // reader that reads the field then, as it does when the focus comes back
@@ -429,8 +441,18 @@ void TKalkulon::ZeigeStand()
     for (const auto& [beschriftung, wert] : {std::pair{ui->Label3, ui->Label6}, {ui->Label4, ui->Label7},
                                             {ui->Label5, ui->Label8}})
         if (!wert->text().isEmpty()) stand << beschriftung->text() + ' ' + wert->text();
-    const QString text = Saetze(stand);
-    if (FStand->text() != text) FStand->setText(text);
+    SetzeStand(Saetze(stand));
+}
+
+void TKalkulon::SetzeStand(const QString& text)
+{
+    if (FStand->text() == text) return;
+    FStand->setText(text);
+    // Orca 48 keeps what labels a control for up to a minute and forgets it
+    // when the controls around it change: it is told so, as for a label
+    // that is new.
+    QAccessibleEvent neu(FStand, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&neu);
 }
 
 void TKalkulon::Button1Click()
@@ -440,10 +462,7 @@ void TKalkulon::Button1Click()
         Rechnen.NeueAufgabe();
         ui->Memo1->clear();
         Laeuft = true;
-        SageAn({});
-        // The field is named and labelled before it takes the focus: a
-        // screen reader reads both as the focus arrives.
-        ZeigeStand();
+        SageAn({}); // names and labels the field before it takes the focus
         ui->Edit3->setFocus();
     });
 }

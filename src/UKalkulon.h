@@ -124,7 +124,9 @@ private:
     // The answer field's label for screen readers (FStand): the question,
     // the seconds left and the score, as the screen shows them (the seconds
     // as they are, also in the moment before Label14 follows a reset).
-    void ZeigeStand();
+    // `name` is the field's name to be, if it is about to change.
+    void ZeigeStand(const QString& name = {});
+    void SetzeStand(const QString& text); // FStand's text, and word of it to screen readers
     QString LetzteZeile() const; // of the log
     void TabZurSchwierigkeit();
 

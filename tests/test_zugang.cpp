@@ -80,13 +80,18 @@ class ZugangTest : public QObject, TFormFixture {
     static QString Beschriftung(QWidget* feld)
     {
         QStringList texte;
-        for (const auto& [label, beziehung] : QAccessible::queryAccessibleInterface(feld)->relations(QAccessible::Label))
-            texte << label->text(QAccessible::Name);
+        for (const auto& [label, beziehung] : QAccessible::queryAccessibleInterface(feld)->relations(QAccessible::Label)) {
+            // Text only, read afresh: no name that a screen reader keeps.
+            if (!label->text(QAccessible::Name).isEmpty() || !label->textInterface()) return "a label with a name";
+            texte << label->textInterface()->text(0, label->textInterface()->characterCount());
+        }
         return texte.join(' ');
     }
-    // That label as it should be: the field's name, then the time and score.
+    // That label as it should be: with a question on the screen, the
+    // question, then the time and score; without, nothing.
     QString BeschriftungWieAngezeigt(QWidget* feld) const
     {
+        if (Text("Edit1").isEmpty()) return {};
         return Stand().isEmpty() ? Zugang(feld, QAccessible::Name) + '.' : Zugang(feld, QAccessible::Name) + ". " + Stand();
     }
 
@@ -340,7 +345,7 @@ private slots:
         Klicke("Button11");
         QCOMPARE(Zugang(antwort, QAccessible::Name), QString("Antwort"));
         QCOMPARE(Zugang(antwort, QAccessible::Description), QString());
-        QCOMPARE(Beschriftung(antwort), QString("Antwort."));
+        QCOMPARE(Beschriftung(antwort), QString());
     }
 
     // "Berechnung" is followed by its results, named as the screen names
