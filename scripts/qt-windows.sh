@@ -35,6 +35,13 @@ QT_OPTIONS=(
 # The version comes from the installed Qt, which a build installs first.
 [ "${1:-}" = "--print-prefix" ] || install_packages build test
 QT_DEBIAN_VERSION="$(qt_debian_version)"
+# From Qt 6.5 (Debian 13 has 6.8) Gui refers to DirectWrite's font loader
+# whenever DirectWrite is on but builds it only with directwrite3: DirectWrite
+# goes as a whole, and the GDI font engine draws as in 6.4.
+case "$QT_DEBIAN_VERSION" in
+    6.4.*) ;;
+    *) QT_OPTIONS=("${QT_OPTIONS[@]/#-no-feature-directwrite3/-no-feature-directwrite}") ;;
+esac
 options_hash="$(printf '%s\n' "$QT_DEBIAN_VERSION" "${QT_OPTIONS[@]}" | sha256sum | cut -c1-8)"
 PREFIX="$CACHE/qt-${QT_DEBIAN_VERSION}-mingw-w64-static-$options_hash"
 

@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRect>
-#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -65,25 +64,6 @@ struct TFokus {
     bool operator==(const TFokus&) const = default;
 };
 
-// What a desktop screen reader reads of a control beyond its name: its
-// description, or else the rest of the text of the labels that label it
-// (the answer field's: its question, then the seconds left and the score).
-QString Beschreibung(QAccessibleInterface* zugang)
-{
-    QString beschreibung = zugang->text(QAccessible::Description);
-    if (!beschreibung.isEmpty()) return beschreibung;
-    const QString name = zugang->text(QAccessible::Name);
-    QStringList teile;
-    for (const auto& [label, beziehung] : zugang->relations(QAccessible::Label)) {
-        QString text = label->text(QAccessible::Name);
-        if (text.isEmpty() && label->textInterface()) text = label->textInterface()->text(0, label->textInterface()->characterCount());
-        if (!name.isEmpty() && text.startsWith(name)) text = text.mid(name.size());
-        if (text.startsWith('.')) text = text.mid(1);
-        if (!text.trimmed().isEmpty()) teile << text.trimmed();
-    }
-    return teile.join(' ');
-}
-
 TFokus Beschreibe(QWidget* widget)
 {
     QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(widget);
@@ -94,7 +74,7 @@ TFokus Beschreibe(QWidget* widget)
     QString wert = zugang->text(QAccessible::Value);
     if (QAccessibleTextInterface* text = zugang->textInterface()) wert = text->text(0, text->characterCount());
     return {Rolle(zugang->role()), zugang->text(QAccessible::Name).toStdString(), wert.toStdString(),
-            Beschreibung(zugang).toStdString(),
+            zugang->text(QAccessible::Description).toStdString(),
             // A tab is "focused" when it is the current one.
             bool(zustand.checked || zustand.selected || (zugang->role() == QAccessible::PageTab && zustand.focused)),
             bool(zustand.readOnly), zugang->rect()};

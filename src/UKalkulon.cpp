@@ -10,7 +10,6 @@
 #include "Zugang.h"
 #include "ui_UKalkulon.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -216,12 +215,6 @@ TKalkulon::TKalkulon(QWidget* parent)
     FAnsage->setGeometry(0, 0, 0, 0);
     FAnsage->hide();
 
-    FStand = new QLabel(ui->Edit3->parentWidget());
-    FStand->setObjectName(QStringLiteral("Stand"));
-    FStand->setGeometry(0, 0, 0, 0);
-    FStand->setBuddy(ui->Edit3);
-    FStand->lower(); // under the page's controls, which it does not cover anyway
-
     for (int i = 0; i < ui->TabbedNotebook1->count(); ++i) FUngemessen << ui->TabbedNotebook1->widget(i);
     for (QWidget* seite : FUngemessen) seite->installEventFilter(this); // its Show comes before its paint
     // The credit line names the version the program was built as.
@@ -244,7 +237,6 @@ TKalkulon::TKalkulon(QWidget* parent)
     ConnectHandlers();
     Timer1->start();
     FormCreate();
-    ZeigeStand();
 }
 
 TKalkulon::~TKalkulon() = default;
@@ -289,20 +281,16 @@ void TKalkulon::ConnectHandlers()
 }
 
 // Tab stops at the checked difficulty only, as on Windows; the arrow keys
-// move within the group. The caption above the group labels that button
-// for screen readers, which say it as the group's name ("Schwierigkeitsgrad
-// auswählen: Mittel ausgewählt"); without it they would take the window's.
+// move within the group.
 void TKalkulon::TabZurSchwierigkeit()
 {
     for (const TSchwierigkeit& schwierigkeit : FSchwierigkeiten)
         schwierigkeit.knopf->setFocusPolicy(schwierigkeit.knopf == FSchwierigkeit ? Qt::StrongFocus : Qt::ClickFocus);
-    ui->Label9->setBuddy(FSchwierigkeit);
 }
 
 void TKalkulon::MissAus(QWidget* bereich)
 {
-    for (QLabel* label : bereich->findChildren<QLabel*>())
-        if (label != FStand) label->adjustSize();
+    for (QLabel* label : bereich->findChildren<QLabel*>()) label->adjustSize();
 }
 
 void TKalkulon::MissSeiteAus(QWidget* seite)
@@ -399,11 +387,7 @@ void TKalkulon::SageAn(const QString& zeile)
     const QString aufgabe = ui->Edit1->text().isEmpty()
         ? QString()
         : GesprocheneAufgabe(ui->Edit1->text(), ui->Label1->text(), ui->Edit2->text());
-    const QString name = aufgabe.isEmpty() ? QStringLiteral("Antwort") : aufgabe;
-    // The label first: a screen reader that speaks the new name reads the
-    // label with it.
-    ZeigeStand(name);
-    ui->Edit3->setAccessibleName(name);
+    ui->Edit3->setAccessibleName(aufgabe.isEmpty() ? QStringLiteral("Antwort") : aufgabe);
     if (!zeile.isEmpty()) SageImDrill(Saetze({GesprocheneZeile(zeile), aufgabe}));
 }
 
@@ -423,16 +407,9 @@ void TKalkulon::Sage(const QString& text)
     SageDerUmgebung(text);
 }
 
-void TKalkulon::ZeigeStand(const QString& name)
+void TKalkulon::ZeigeStand()
 {
-    // Without a question the field is its name alone ("Antwort"): a label
-    // is read before the name, and Orca 48 may read a label it kept from
-    // before the drill began when the focus comes to the field at "Start".
-    if (ui->Edit1->text().isEmpty()) {
-        SetzeStand({});
-        return;
-    }
-    QStringList stand{name.isEmpty() ? ui->Edit3->accessibleName() : name};
+    QStringList stand;
     // The seconds left as they are. After a reset (an answer, a timeout, a
     // difficulty) Label14 keeps its old number until the next tick; a screen
     // reader that reads the field then, as it does when the focus comes back
@@ -441,18 +418,8 @@ void TKalkulon::ZeigeStand(const QString& name)
     for (const auto& [beschriftung, wert] : {std::pair{ui->Label3, ui->Label6}, {ui->Label4, ui->Label7},
                                             {ui->Label5, ui->Label8}})
         if (!wert->text().isEmpty()) stand << beschriftung->text() + ' ' + wert->text();
-    SetzeStand(Saetze(stand));
-}
-
-void TKalkulon::SetzeStand(const QString& text)
-{
-    if (FStand->text() == text) return;
-    FStand->setText(text);
-    // Orca 48 keeps what labels a control for up to a minute and forgets it
-    // when the controls around it change: it is told so, as for a label
-    // that is new.
-    QAccessibleEvent neu(FStand, QAccessible::ObjectCreated);
-    QAccessible::updateAccessibility(&neu);
+    const QString beschreibung = Saetze(stand);
+    if (ui->Edit3->accessibleDescription() != beschreibung) ui->Edit3->setAccessibleDescription(beschreibung);
 }
 
 void TKalkulon::Button1Click()
@@ -461,9 +428,9 @@ void TKalkulon::Button1Click()
         Rechnen.Init(&FEdit1, &FEdit2, &FEdit3, &FLabel1, &FLabel6, &FLabel7, &FLabel8, &FMemo1);
         Rechnen.NeueAufgabe();
         ui->Memo1->clear();
-        Laeuft = true;
-        SageAn({}); // names and labels the field before it takes the focus
         ui->Edit3->setFocus();
+        Laeuft = true;
+        SageAn({});
     });
 }
 

@@ -106,7 +106,7 @@ private:
     // Labels size themselves to their text, which needs their fonts loaded.
     // The first frame shows one page: the others are measured as soon as
     // that frame is on the screen, or when one of them is shown before.
-    void MissAus(QWidget* bereich); // sizes the labels in it, but FStand
+    static void MissAus(QWidget* bereich); // sizes the labels in it
     void MissSeiteAus(QWidget* seite);
     void MissAlleSeitenAus();
     void RestzeitZuruecksetzen();
@@ -121,12 +121,10 @@ private:
     void SageAn(const QString& zeile);
     void SageImDrill(const QString& text); // while the drill page is in view
     void Sage(const QString& text);
-    // The answer field's label for screen readers (FStand): the question,
-    // the seconds left and the score, as the screen shows them (the seconds
-    // as they are, also in the moment before Label14 follows a reset).
-    // `name` is the field's name to be, if it is about to change.
-    void ZeigeStand(const QString& name = {});
-    void SetzeStand(const QString& text); // FStand's text, and word of it to screen readers
+    // The answer field's description, which "where am I" reads: the seconds
+    // left and the score, as the screen shows them (the seconds as they are,
+    // also in the moment before Label14 follows a reset).
+    void ZeigeStand();
     QString LetzteZeile() const; // of the log
     void TabZurSchwierigkeit();
 
@@ -170,11 +168,6 @@ private:
     bool FHandlerLaeuft = false;             // a handler is running, for its whole extent
     QRadioButton* FSchwierigkeit = nullptr;  // the difficulty checked by the pupil
     QList<QWidget*> FUngemessen;             // pages whose labels are not sized yet
-    // Labels the answer field for screen readers, beside it on the drill
-    // page and without size (Ansage.h): a label's text may change every
-    // second, which a screen reader does not speak unless it has the focus,
-    // and it reads it when the field takes the focus and on "where am I".
-    QLabel* FStand = nullptr;
     const std::vector<TKoerperSeite> FKoerperSeiten;   // in the order of the pages
     const std::vector<TSchwierigkeit> FSchwierigkeiten; // "Leicht", "Mittel", "Schwer"
 };

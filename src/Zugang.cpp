@@ -18,49 +18,9 @@ public:
     }
 };
 
-// A label read as text alone, always as it stands now.
-class TTextZugang : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit TTextZugang(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    void* interface_cast(QAccessible::InterfaceType art) override
-    {
-        if (art == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(art);
-    }
-    QString text(QAccessible::Text art) const override
-    {
-        return art == QAccessible::Name ? QString() : QAccessibleWidget::text(art);
-    }
-
-    QString text(int anfang, int ende) const override { return Text().mid(anfang, ende - anfang); }
-    int characterCount() const override { return int(Text().size()); }
-    void selection(int, int* anfang, int* ende) const override { *anfang = *ende = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* anfang, int* ende) const override
-    {
-        *anfang = 0;
-        *ende = characterCount();
-        return {};
-    }
-
-private:
-    QString Text() const { return static_cast<const QLabel*>(widget())->text(); }
-};
-
 QAccessibleInterface* WertZugang(const QString& klasse, QObject* objekt)
 {
     auto* label = qobject_cast<QLabel*>(objekt);
-    if (klasse == QLatin1String("QLabel") && label && label->objectName() == QLatin1String("Stand"))
-        return new TTextZugang(label);
     if (klasse == QLatin1String("QLabel") && label && label->property("zeigtWert").toBool())
         return new TWertZugang(label);
     if (klasse == QLatin1String("QLabel") && label && label->objectName() == QLatin1String("Ansage"))

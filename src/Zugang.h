@@ -8,10 +8,6 @@
 // label after the caption whose buddy it is ("Gesamt:"), which the screen
 // does not show there. What a value stands for is its accessible description.
 // The panel at the bottom is a pane of the window, not a window of its own.
-// The label that names the answer field with its question, the seconds left
-// and the score (object name "Stand") offers that text as text only, with
-// no name: screen readers keep a label's name until told of a change (Orca
-// 48 does not hear Qt's), but read its text afresh each time.
 #pragma once
 
 // Installs the accessibility factory for the value labels; call it before the

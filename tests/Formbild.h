@@ -163,14 +163,6 @@ inline const std::vector<const char*>& Rahmenbild()
     return rahmen;
 }
 
-// The widgets a page holds for screen readers only, without size: the label
-// that names the answer field with its question, the time and the score.
-inline const std::vector<std::pair<const char*, const char*>>& Vorleserbild() // page title, widget
-{
-    static const std::vector<std::pair<const char*, const char*>> vorleser = {{"Rechentrainer", "Stand"}};
-    return vorleser;
-}
-
 inline int Seitennummer(const QString& titel)
 {
     const auto& seiten = Seitenbilder();

@@ -144,15 +144,8 @@ private slots:
     {
         const auto* notebook = W<QTabWidget>("TabbedNotebook1");
         QCOMPARE(notebook->count(), int(Seitenbilder().size()));
-        for (int i = 0; i < notebook->count(); ++i) {
-            QStringList namen = Namen(Seitenbilder()[i].elemente);
-            for (const auto& [seite, name] : Vorleserbild())
-                if (QString::fromUtf8(seite) == notebook->tabText(i)) {
-                    namen << name;
-                    QCOMPARE(W(name)->size(), QSize(0, 0)); // the screen shows nothing of it
-                }
-            QCOMPARE(Abweichung(notebook->widget(i), namen), QString());
-        }
+        for (int i = 0; i < notebook->count(); ++i)
+            QCOMPARE(Abweichung(notebook->widget(i), Namen(Seitenbilder()[i].elemente)), QString());
         QCOMPARE(Abweichung(W("Panel1"), Namen(Panelbild())), QString());
         QStringList rahmen;
         for (const char* name : Rahmenbild()) rahmen << name;
