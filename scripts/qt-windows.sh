@@ -35,12 +35,12 @@ QT_OPTIONS=(
 # The version comes from the installed Qt, which a build installs first.
 [ "${1:-}" = "--print-prefix" ] || install_packages build test
 QT_DEBIAN_VERSION="$(qt_debian_version)"
-# From Qt 6.5 (Debian 13 has 6.8) Gui refers to DirectWrite's font loader
-# whenever DirectWrite is on but builds it only with directwrite3: DirectWrite
-# goes as a whole, and the GDI font engine draws as in 6.4.
+# Qt 6.8 (Debian 13) builds its Windows font database only with DirectWrite
+# 3, which MinGW-w64 12 has: there directwrite3 stays.
 case "$QT_DEBIAN_VERSION" in
     6.4.*) ;;
-    *) QT_OPTIONS=("${QT_OPTIONS[@]/#-no-feature-directwrite3/-no-feature-directwrite}") ;;
+    *) for i in "${!QT_OPTIONS[@]}"; do [ "${QT_OPTIONS[$i]}" != -no-feature-directwrite3 ] || unset "QT_OPTIONS[$i]"; done
+       QT_OPTIONS=("${QT_OPTIONS[@]}") ;;
 esac
 options_hash="$(printf '%s\n' "$QT_DEBIAN_VERSION" "${QT_OPTIONS[@]}" | sha256sum | cut -c1-8)"
 PREFIX="$CACHE/qt-${QT_DEBIAN_VERSION}-mingw-w64-static-$options_hash"
