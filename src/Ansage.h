@@ -8,8 +8,9 @@
 // the focus, and a notification as it appears. So the drill's lines and the
 // results are said by a notification of the form (TKalkulon::Sage); the
 // answer field is named after the question, and its description, which
-// Orca's "where am I" reads, holds the seconds left and the score as the
-// screen shows them.
+// Orca's "where am I" reads, holds the seconds the question has and the
+// score. With Qt 6.8, Orca 48 speaks every change of the focused field's
+// name and description, so neither changes on the countdown's ticks.
 #pragma once
 
 #include <QString>

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
@@ -23,6 +24,7 @@
 #include <QStyleFactory>
 #include <QTextBlock>
 #include <QTranslator>
+#include <QVersionNumber>
 #include <QWindow>
 
 #include <limits>
@@ -137,6 +139,12 @@ void ZeigeMeldungsfenster(const std::string& text)
                                 QMessageBox::Ok, fenster);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
+    // A screen reader says the text with the box as it appears. Qt 6.4 gives
+    // it the label's text with the box, and Orca 43 says it once. Qt 6.8
+    // gives it a moment after Orca 48 has spoken; Orca 48 says the box's
+    // description instead of its labels, so there the text is that too
+    // (with Qt 6.4 Orca 43 would say it twice).
+    if (QLibraryInfo::version() >= QVersionNumber(6, 5)) box->setAccessibleDescription(box->text());
     // The window the box came from is active again, its focus where it was,
     // also on a desktop without a window manager to hand it back.
     QObject::connect(box, &QDialog::finished, box, [fenster] {
@@ -281,11 +289,14 @@ void TKalkulon::ConnectHandlers()
 }
 
 // Tab stops at the checked difficulty only, as on Windows; the arrow keys
-// move within the group.
+// move within the group. The caption above the group labels that button
+// for screen readers, which say it as the group's name ("Schwierigkeitsgrad
+// auswählen: Mittel ausgewählt"); without it they would take the window's.
 void TKalkulon::TabZurSchwierigkeit()
 {
     for (const TSchwierigkeit& schwierigkeit : FSchwierigkeiten)
         schwierigkeit.knopf->setFocusPolicy(schwierigkeit.knopf == FSchwierigkeit ? Qt::StrongFocus : Qt::ClickFocus);
+    ui->Label9->setBuddy(FSchwierigkeit);
 }
 
 void TKalkulon::MissAus(QWidget* bereich)
@@ -355,7 +366,6 @@ void TKalkulon::Allein(const std::function<void()>& arbeit)
     if (Beschaeftigt()) return;
     const QScopedValueRollback laeuft(FHandlerLaeuft, true);
     arbeit();
-    ZeigeStand();
 }
 
 bool TKalkulon::Beschaeftigt() const { return FHandlerLaeuft || MeldungOffen(); }
@@ -387,6 +397,7 @@ void TKalkulon::SageAn(const QString& zeile)
     const QString aufgabe = ui->Edit1->text().isEmpty()
         ? QString()
         : GesprocheneAufgabe(ui->Edit1->text(), ui->Label1->text(), ui->Edit2->text());
+    ZeigeStand();
     ui->Edit3->setAccessibleName(aufgabe.isEmpty() ? QStringLiteral("Antwort") : aufgabe);
     if (!zeile.isEmpty()) SageImDrill(Saetze({GesprocheneZeile(zeile), aufgabe}));
 }
@@ -410,11 +421,11 @@ void TKalkulon::Sage(const QString& text)
 void TKalkulon::ZeigeStand()
 {
     QStringList stand;
-    // The seconds left as they are. After a reset (an answer, a timeout, a
-    // difficulty) Label14 keeps its old number until the next tick; a screen
-    // reader that reads the field then, as it does when the focus comes back
-    // from "Falsche Eingabe", must not say a time that no longer holds.
-    if (!ui->Label14->text().isEmpty()) stand << ui->Label13->text() + ' ' + QString::number(Restzeit);
+    // The seconds the question has from now on, as they are: after a reset
+    // (an answer, a timeout, a difficulty) Label14 keeps its old number until
+    // the next tick.
+    if (Laeuft && !ui->Edit1->text().isEmpty())
+        stand << QStringLiteral("Zeit für die Aufgabe: %1 Sekunden").arg(Restzeit);
     for (const auto& [beschriftung, wert] : {std::pair{ui->Label3, ui->Label6}, {ui->Label4, ui->Label7},
                                             {ui->Label5, ui->Label8}})
         if (!wert->text().isEmpty()) stand << beschriftung->text() + ' ' + wert->text();
@@ -428,9 +439,9 @@ void TKalkulon::Button1Click()
         Rechnen.Init(&FEdit1, &FEdit2, &FEdit3, &FLabel1, &FLabel6, &FLabel7, &FLabel8, &FMemo1);
         Rechnen.NeueAufgabe();
         ui->Memo1->clear();
-        ui->Edit3->setFocus();
         Laeuft = true;
-        SageAn({});
+        SageAn({}); // names and describes the field before it takes the focus
+        ui->Edit3->setFocus();
     });
 }
 
@@ -472,7 +483,10 @@ std::vector<TKalkulon::TSchwierigkeit> TKalkulon::Schwierigkeiten() const
 
 void TKalkulon::WaehleSchwierigkeit(const TSchwierigkeit& schwierigkeit)
 {
-    Allein([&schwierigkeit] { Restzeit = schwierigkeit.sekunden; });
+    Allein([this, &schwierigkeit] {
+        Restzeit = schwierigkeit.sekunden;
+        ZeigeStand();
+    });
 }
 
 void TKalkulon::RadioButton1Click() { WaehleSchwierigkeit(FSchwierigkeiten[0]); }

@@ -122,8 +122,10 @@ private:
     void SageImDrill(const QString& text); // while the drill page is in view
     void Sage(const QString& text);
     // The answer field's description, which "where am I" reads: the seconds
-    // left and the score, as the screen shows them (the seconds as they are,
-    // also in the moment before Label14 follows a reset).
+    // the question on the screen has from the moment it came, and the score
+    // as the screen shows it. Set when either changes, never on a tick: a
+    // screen reader speaks every change of the focused field's description
+    // (Orca 48 does), and it keeps the description it was told last.
     void ZeigeStand();
     QString LetzteZeile() const; // of the log
     void TabZurSchwierigkeit();

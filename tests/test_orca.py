@@ -208,17 +208,36 @@ def tabstopps(ohr, fenster, seite):
     raise Fehler(f"{seite}: Tab never came back to the tab bar: {namen}")
 
 
-def feld(gehoert, fenster, sekunden, was):
-    """The answer field as heard when it takes the focus or on "where am
-    I": the question on the screen, then the seconds left, once, one of
-    `sekunden`, then the rest of what the screen shows, and its role. Before
-    the first tick of a drill the screen shows no seconds, and none are
-    heard; `sekunden` then holds None."""
-    text = " ".join(gehoert)
-    treffer = re.search(re.escape(fenster.aufgabe()) + r"\.(?: Verbleibende Zeit: (\d+)\.)?(.*) Text\b", text)
-    gesagt = int(treffer[1]) if treffer and treffer[1] else None
-    if not treffer or gesagt not in sekunden or "Verbleibende Zeit" in treffer[2]:
-        raise Fehler(f"{was}: heard {gehoert!r}, not {fenster.aufgabe()!r} with one of {list(sekunden)} seconds left")
+def zeit_gehoert(gehoert, sekunden, was):
+    """The answer field's description as heard: the seconds the question had
+    when it came, once, and they are `sekunden`."""
+    gesagt = [int(t) for t in re.findall(r"Zeit für die Aufgabe: (\d+) Sekunden\.", " ".join(gehoert))]
+    if gesagt != [sekunden]:
+        raise Fehler(f"{was}: heard {gehoert!r}, not once the question's {sekunden} seconds")
+
+
+def ohne_feld(gehoert, fenster):
+    """What was heard, without what Orca 48 says of the answer field when
+    its name and description change, as they do with every new question:
+    the field's new description and name, just before a notification."""
+    feld = fenster.finde(lambda o: o.getRole() == pyatspi.ROLE_TEXT and o.name == fenster.aufgabe())
+    vom_feld = {feld.name} | {satz.strip().rstrip(".") for satz in re.findall(r"[^.]+\.", feld.description)}
+    rest, lauf = [], []
+    for z in gehoert:
+        if z.rstrip(".") in vom_feld:
+            lauf.append(z)
+            continue
+        if z != "Benachrichtigung":
+            rest += lauf
+        rest.append(z)
+        lauf = []
+    return rest + lauf
+
+
+def ohne_echo(gehoert):
+    """What was heard, without the echo of Enter, which Orca 48 may say
+    after what the key brought, each utterance a sentence."""
+    return [z if z.endswith((".", "!", "?")) else z + "." for z in gehoert if z != "Enter"]
 
 
 def drill(ohr, fenster, runde):
@@ -234,10 +253,8 @@ def drill(ohr, fenster, runde):
         enthaelt(gehoert, ["Leicht"], f"round {runde}: the difficulty")
         ohr.drueck("shift+Tab", bis=lambda neu: any("Start" in z for z in neu))
     gehoert = ohr.drueck("Return", bis=lambda neu: any("Text" in z for z in neu))
+    enthaelt(gehoert, [fenster.aufgabe() + " Text"], f"round {runde}: Start")
     sekunden = SEKUNDEN[runde]
-    # In the first round no tick has shown the seconds yet; in the second
-    # they ran on from "Leicht" while the keys went to "Start".
-    feld(gehoert, fenster, [None] if runde == 1 else range(sekunden + 1), f"round {runde}: Start")
 
     for art, antwort in (("Richtig", fenster.loesung), ("Falsch", lambda: fenster.loesung() + 1)):
         tasten = ["minus" if c == "-" else c for c in str(antwort())]
@@ -245,35 +262,35 @@ def drill(ohr, fenster, runde):
         zeile = fenster.letzte_zeile()
         if f": {art}! (" not in zeile:
             raise Fehler(f"round {runde}: the log says {zeile!r} after a {art} answer")
-        erwarte(nach_enter(gehoert), f"Benachrichtigung {gesprochene_zeile(zeile)} {fenster.aufgabe()}.",
-                f"round {runde}: {art} answer")
+        erwarte(ohne_feld(nach_enter(gehoert), fenster),
+                f"Benachrichtigung {gesprochene_zeile(zeile)} {fenster.aufgabe()}.", f"round {runde}: {art} answer")
 
     # Letters, sent a few seconds before the end, and the box read for a
     # while: the ticks due meanwhile, "Noch 5 Sekunden" among them, pass.
     # After OK the question is heard, then the seconds it has, although the
-    # screen shows the old question's until the next tick.
+    # screen shows the old question's until the next tick, and nothing of
+    # the countdown.
     ohr.drueck("x")
-    if not warte(lambda: fenster.label("Verbleibende Zeit") == "7", FRIST):
-        raise Fehler(f"round {runde}: the countdown never showed 7")
+    # Each look through AT-SPI takes a while, on a busy machine more than a
+    # tick: the countdown is watched until it is down to 7, not for 7 itself.
+    if not warte(lambda: (zeit := fenster.label("Verbleibende Zeit")).isdigit() and int(zeit) <= 7, FRIST):
+        raise Fehler(f"round {runde}: the countdown never came down to 7")
     gehoert = ohr.drueck("Return", bis=lambda neu: any("OK" in z for z in neu))
-    erwarte(gehoert, "Enter Alarm Kalkulon. Falsche Eingabe. OK Knopf.", f"round {runde}: letters")
+    erwarte(ohne_echo(gehoert), "Alarm Kalkulon. Falsche Eingabe. OK Knopf.", f"round {runde}: letters")
     time.sleep(2.5)  # the pupil reads the box
-    gehoert = ohr.drueck("Return", bis=lambda neu: any("Verbleibende Zeit" in z for z in neu))
-    feld(gehoert, fenster, [sekunden, sekunden - 1], f"round {runde}: after the box")
+    gehoert = ohr.drueck("Return", bis=lambda neu: any("Zeit für die Aufgabe" in z for z in neu))
+    enthaelt(gehoert, [fenster.aufgabe() + " Text."], f"round {runde}: after the box")
+    zeit_gehoert(gehoert, sekunden, f"round {runde}: after the box")
     if any("Noch 5 Sekunden" in z for z in gehoert):
         raise Fehler(f"round {runde}: after the box the countdown's notice was heard: {gehoert}")
 
-    # "Where am I" on the answer field: the question, then what the screen
-    # shows of the time and the score.
-    vorher = fenster.label("Verbleibende Zeit")
+    # "Where am I" on the answer field: the question, the seconds it had
+    # when it came, and the score as the screen shows it.
     gehoert = ohr.drueck("KP_Enter", bis=lambda neu: any("Falsch:" in z for z in neu))
-    nachher = fenster.label("Verbleibende Zeit")
     stand = [f"Gesamt: {fenster.label('Gesamt')}.", f"Richtig: {fenster.label('Richtig')}.",
              f"Falsch: {fenster.label('Falsch')}."]
-    enthaelt(gehoert, stand, f"round {runde}: where am I")
-    # The countdown runs on while Orca speaks, and on a slow machine more than
-    # one tick can pass: what is said lies between the two readings.
-    feld(gehoert, fenster, range(int(nachher), int(vorher) + 1), f"round {runde}: where am I")
+    enthaelt(gehoert, [fenster.aufgabe() + " Text."] + stand, f"round {runde}: where am I")
+    zeit_gehoert(gehoert, sekunden, f"round {runde}: where am I")
 
     # Left alone, the question times out: one warning, then the timeout line
     # and the new question, and not a word of the countdown besides.
@@ -286,7 +303,7 @@ def drill(ohr, fenster, runde):
     gehoert += ohr.hoere(lambda neu: any("Zeit aus" in z for z in neu))
     if ohr.protokoll:
         print(f"  (waiting): {gehoert}")
-    erwarte(gehoert, f"Benachrichtigung Noch 5 Sekunden. Benachrichtigung "
+    erwarte(ohne_feld(gehoert, fenster), f"Benachrichtigung Noch 5 Sekunden. Benachrichtigung "
                      f"{gesprochene_zeile(fenster.letzte_zeile())} {fenster.aufgabe()}.", f"round {runde}: timeout")
 
 
@@ -312,7 +329,7 @@ def quader(ohr, fenster):
     gehoert = ohr.drueck("Tab", "Return", bis=lambda neu: any("Länge l" in z for z in neu))
     enthaelt(gehoert, ["Länge l Text"], "Quader: Neu")
     gehoert = ohr.drueck("shift+Tab", "Return", bis=lambda neu: any("OK" in z for z in neu))
-    enthaelt(gehoert, ["Alarm Kalkulon. Falsche Eingabe. OK Knopf."], "Quader: empty fields")
+    enthaelt(ohne_echo(gehoert), ["Alarm Kalkulon. Falsche Eingabe. OK Knopf."], "Quader: empty fields")
     gehoert = ohr.drueck("Return", bis=lambda neu: any("Berechnung" in z for z in neu))
     enthaelt(gehoert, ["Berechnung Knopf."], "Quader: after the box")
 

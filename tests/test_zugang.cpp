@@ -67,7 +67,7 @@ class ZugangTest : public QObject, TFormFixture {
     QString Stand() const
     {
         QStringList stand;
-        if (!Text("Label14").isEmpty()) stand << Text("Label13") + ' ' + QString::number(Restzeit) + '.';
+        if (Laeuft && !Text("Edit1").isEmpty()) stand << QString("Zeit für die Aufgabe: %1 Sekunden.").arg(Restzeit);
         for (const auto& [beschriftung, wert] : {std::pair{"Label3", "Label6"}, {"Label4", "Label7"},
                                                 {"Label5", "Label8"}})
             if (!Text(wert).isEmpty()) stand << Text(beschriftung) + ' ' + Text(wert) + '.';
@@ -255,7 +255,7 @@ private slots:
     // answer or a timeout a notification says the line just logged and the
     // new question; a rejected answer leaves that to the box and the focus
     // coming back. "Where am I" reads the field's description: the seconds
-    // left and the score, as the screen shows them.
+    // the question has and the score, set as the question comes.
     void drillHeardAsTheScreenShowsIt()
     {
         Zeige(0);
@@ -286,7 +286,7 @@ private slots:
         // The timeout left "0" on the screen until the next tick; the field
         // says the seconds the new question has.
         QCOMPARE(Text("Label14"), QString("0"));
-        QVERIFY(Zugang(antwort, QAccessible::Description).startsWith("Verbleibende Zeit: 15."));
+        QVERIFY(Zugang(antwort, QAccessible::Description).startsWith(QString::fromUtf8("Zeit für die Aufgabe: 15 Sekunden.")));
 
         // A rejected answer a few seconds before the end: the box, then the
         // field named after the new question, with the seconds it has. The
@@ -299,14 +299,20 @@ private slots:
         QVERIFY(!Gesendet(ansage, QAccessible::ObjectShow));
         QCOMPARE(Zugang(antwort, QAccessible::Name), GesprocheneFrage());
         QCOMPARE(Text("Label14"), QString("6"));
-        QVERIFY(Zugang(antwort, QAccessible::Description).startsWith("Verbleibende Zeit: 15."));
+        QVERIFY(Zugang(antwort, QAccessible::Description).startsWith(QString::fromUtf8("Zeit für die Aufgabe: 15 Sekunden.")));
 
-        // The countdown is said once, five seconds before the end.
+        // The countdown is said once, five seconds before the end, and the
+        // field stays as it is: a screen reader speaks every change of the
+        // focused field's name or description.
+        const QString beschreibung = Zugang(antwort, QAccessible::Description);
         for (int tick = 0; tick < 15; ++tick) {
             gEreignisse.clear();
             Ticks(1);
-            QCOMPARE(Zugang(antwort, QAccessible::Description), Stand());
             QCOMPARE(Gesendet(ansage, QAccessible::ObjectShow), Restzeit == 5);
+            if (Restzeit == 0) break; // the next tick brings the timeout and a new question
+            QCOMPARE(Zugang(antwort, QAccessible::Description), beschreibung);
+            QVERIFY(!Gesendet(antwort, QAccessible::DescriptionChanged));
+            QVERIFY(!Gesendet(antwort, QAccessible::NameChanged));
         }
         QCOMPARE(ansage->text(), QString("Noch 5 Sekunden."));
 

@@ -32,14 +32,15 @@ for (const art of ['focusin', 'focusout'])
     document.addEventListener(art, e => kalkulonFokuswege.push([Math.round(performance.now()), art, e.target.id || e.target.tagName,
                                                                  e.relatedTarget && (e.relatedTarget.id || e.relatedTarget.tagName)]), true);
 """
-# The seconds left as the answer field's description says them, with the
-# time each new number came.
-SEKUNDEN_MITSCHNITT = """(() => {
-    window.kalkulonSekunden = [];
+# Each announcement of the live region, with the time it came: the
+# countdown is heard only as "Noch 5 Sekunden." and the timeout six ticks
+# later.
+ANSAGEN_MITSCHNITT = """(() => {
+    window.kalkulonAnsagen = [];
     new MutationObserver(() => {
-        const m = /Verbleibende Zeit: (\\d+)/.exec(document.getElementById('kalkulon-feld').getAttribute('aria-description') || '');
-        if (m) kalkulonSekunden.push([performance.now(), Number(m[1])]);
-    }).observe(document.getElementById('kalkulon-feld'), {attributes: true, attributeFilter: ['aria-description']});
+        const text = document.getElementById('kalkulon-ansage').textContent;
+        if (text) kalkulonAnsagen.push([performance.now(), text]);
+    }).observe(document.getElementById('kalkulon-ansage'), {childList: true, subtree: true, characterData: true});
 })()"""
 
 # The Tab stops of the drill page and of "Zylinder", as on the desktop:
@@ -169,7 +170,7 @@ def drill(t):
     countdown's seconds, heard as the screen shows them."""
     t.starte()
     t.zur_seite("Rechentrainer")
-    t.b.werte(SEKUNDEN_MITSCHNITT)
+    t.b.werte(ANSAGEN_MITSCHNITT)
     t.tab_bis("Start")
     t.b.enter()
     frage = t.warte_auf_fokus("textbox", r".+ .+ .+")["name"]
@@ -199,20 +200,22 @@ def drill(t):
     # Nothing typed: time runs out, for the question after it too.
     frage = t.fokus()["name"]
     t.warte_auf_ansage(rf"^Rechnung 3: Zeit aus! {re.escape(frage)}\.|^Rechnung 3: Zeit aus!", 40)
-    # From tick to tick: a reset (an answer, a timeout) comes between two
-    # ticks, so the step from it to the next tick is shorter.
-    sekunden = t.b.werte("kalkulonSekunden")
-    schritte = [b[0] - a[0] for vor, a, b in zip(sekunden, sekunden[1:], sekunden[2:])
-                if a[1] == vor[1] - 1 and b[1] == a[1] - 1]
-    if len(schritte) < 8:
-        raise Fehler(f"only {len(schritte)} ticks heard: {sekunden}")
-    # The mean over the ticks: a browser's timers are a few milliseconds late
-    # or early on a busy machine, but a countdown that keeps its second does
-    # not drift.
-    mittel = sum(schritte) / len(schritte)
-    print(f"ticks: {len(schritte)}, {mittel:.1f} ms apart on average, between {min(schritte):.0f} and {max(schritte):.0f} ms")
+    # "Noch 5 Sekunden." comes with five seconds left and the timeout on the
+    # sixth tick after it: the mean tick between them. A browser's timers are
+    # a few milliseconds late or early on a busy machine, but a countdown
+    # that keeps its second does not drift.
+    ansagen = t.b.werte("kalkulonAnsagen")
+    noch5 = [zeit for zeit, text in ansagen if text == "Noch 5 Sekunden."]
+    aus = [zeit for zeit, text in ansagen if text.startswith("Rechnung 3: Zeit aus!")]
+    if not noch5 or not aus or aus[0] < noch5[-1]:
+        raise Fehler(f"'Noch 5 Sekunden.' and the timeout not heard in turn: {ansagen}")
+    mittel = (aus[0] - noch5[-1]) / 6
+    print(f"six ticks from 'Noch 5 Sekunden.' to the timeout: {mittel:.1f} ms apart on average")
     if abs(mittel - 1000) > 20:
-        raise Fehler(f"the countdown ticks every {mittel:.0f} ms, not every second: {schritte}")
+        raise Fehler(f"the countdown ticks every {mittel:.0f} ms, not every second: {ansagen}")
+    # The rest of the countdown is not heard.
+    if any(re.search(r"Verbleibende Zeit|\b[0-9]+ Sekunden\.$", text) and text != "Noch 5 Sekunden." for _, text in ansagen):
+        raise Fehler(f"the countdown was heard: {ansagen}")
 
 
 def koerper(t, komma):
