@@ -36,10 +36,12 @@ QT_OPTIONS=(
 [ "${1:-}" = "--print-prefix" ] || install_packages build test
 QT_DEBIAN_VERSION="$(qt_debian_version)"
 # Qt 6.8 (Debian 13) builds its Windows font database only with DirectWrite
-# 3, which MinGW-w64 12 has: there directwrite3 stays.
+# and Direct2D together, which MinGW-w64 12 has: there both stay.
 case "$QT_DEBIAN_VERSION" in
     6.4.*) ;;
-    *) for i in "${!QT_OPTIONS[@]}"; do [ "${QT_OPTIONS[$i]}" != -no-feature-directwrite3 ] || unset "QT_OPTIONS[$i]"; done
+    *) for i in "${!QT_OPTIONS[@]}"; do
+           case "${QT_OPTIONS[$i]}" in -no-feature-directwrite3 | -no-feature-direct2d) unset "QT_OPTIONS[$i]" ;; esac
+       done
        QT_OPTIONS=("${QT_OPTIONS[@]}") ;;
 esac
 options_hash="$(printf '%s\n' "$QT_DEBIAN_VERSION" "${QT_OPTIONS[@]}" | sha256sum | cut -c1-8)"
