@@ -14,7 +14,10 @@
 # run under qemu-aarch64) and "web" (the program for the browser, built
 # against the Qt, MPFR and GMP that scripts/qt-web.sh and scripts/mpfr-web.sh
 # build once per machine: the core's tests under node, the page in headless
-# Chromium and Firefox ESR).
+# Chromium and Firefox ESR), and after "default" the test preset "debian13"
+# (the default build's Debian package installed into a Debian 13 root that
+# scripts/debian13.sh makes once per machine, tested there with Qt 6.8 and
+# Orca 48).
 # Exits non-zero on the first failure.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages build test
@@ -22,11 +25,17 @@ bash "$ROOT/scripts/qt-windows.sh"
 bash "$ROOT/scripts/sysroot-arm64.sh"
 bash "$ROOT/scripts/qt-web.sh"
 bash "$ROOT/scripts/mpfr-web.sh"
+bash "$ROOT/scripts/debian13.sh"
 
 passed=0
 for preset in default sanitize fuzz mpfr windows-core windows arm64 web; do
     echo "== Workflow preset: $preset"
     cmake --workflow --preset "$preset"
     passed=$((passed + $(ctest --preset "$preset" -N | sed -n 's/^Total Tests: //p')))
+    if [ "$preset" = default ]; then
+        echo "== Test preset: debian13"
+        ctest --preset debian13
+        passed=$((passed + $(ctest --preset debian13 -N | sed -n 's/^Total Tests: //p')))
+    fi
 done
 echo "all: $passed passed, 0 failed"
