@@ -336,6 +336,18 @@ bool TKalkulon::eventFilter(QObject* watched, QEvent* event)
         return behandelt;
     }
     if (event->type() == QEvent::Show) MissSeiteAus(qobject_cast<QWidget*>(watched)); // a page, if not yet measured
+    if (event->type() == QEvent::Hide) {
+        // A page gives way to another (the tab bar has the new one already):
+        // Qt would pass the focus to the next control still shown
+        // ("Beenden") before the new page takes it, and a screen reader
+        // would say that control on the way. The focus stays put until the
+        // notebook moves it into the new page (focusNextPrevChild).
+        auto* seite = qobject_cast<QWidget*>(watched);
+        auto* notebook = ui->TabbedNotebook1;
+        if (QWidget* fokus = QApplication::focusWidget(); seite && fokus && seite->isAncestorOf(fokus)
+            && notebook->indexOf(seite) >= 0 && notebook->indexOf(seite) != notebook->currentIndex())
+            FSeiteWeicht = true;
+    }
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     // Return and the keypad's Enter both type character 13.
@@ -350,6 +362,12 @@ bool TKalkulon::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QWidget::eventFilter(watched, event); // the key goes on to the field
+}
+
+bool TKalkulon::focusNextPrevChild(bool next)
+{
+    if (std::exchange(FSeiteWeicht, false)) return true; // the page that had the focus is hiding
+    return QWidget::focusNextPrevChild(next);
 }
 
 void TKalkulon::closeEvent(QCloseEvent* event)

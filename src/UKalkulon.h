@@ -98,6 +98,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -168,6 +169,7 @@ private:
     TLabelControl FLabel1, FLabel6, FLabel7, FLabel8;
     TMemoControl FMemo1;
     bool FHandlerLaeuft = false;             // a handler is running, for its whole extent
+    bool FSeiteWeicht = false;               // the page with the focus is hiding for another
     QRadioButton* FSchwierigkeit = nullptr;  // the difficulty checked by the pupil
     QList<QWidget*> FUngemessen;             // pages whose labels are not sized yet
     const std::vector<TKoerperSeite> FKoerperSeiten;   // in the order of the pages

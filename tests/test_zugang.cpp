@@ -140,7 +140,9 @@ private slots:
         QCOMPARE(Fokus(), QString("Button11"));
     }
 
-    // Ctrl+Tab changes the page from any control, as the README promises.
+    // Ctrl+Tab changes the page from any control, as the README promises,
+    // and moves the focus once, into the new page: a screen reader would
+    // say any control it passes on the way ("Beenden", below the pages).
     void ctrlTabChangesThePage_data()
     {
         QTest::addColumn<QString>("von");
@@ -162,10 +164,22 @@ private slots:
         QWidget* w = W(von.toLatin1());
         w->setFocus();
         const QString text = von == "Memo1" ? W<QPlainTextEdit>("Memo1")->toPlainText() : QString();
+        // The focus events of one key, each on a control of `seite`.
+        const auto einmalAuf = [notebook](int neueSeite) {
+            QList<QObject*> fokus;
+            for (const auto& [quelle, art] : gEreignisse)
+                if (art == QAccessible::Focus) fokus << quelle;
+            return fokus.size() == 1 && notebook->widget(neueSeite)->isAncestorOf(qobject_cast<QWidget*>(fokus.front()));
+        };
+        QAccessible::installUpdateHandler(MerkeEreignis);
+        gEreignisse.clear();
         QTest::keyClick(w, Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(notebook->currentIndex(), (seite + 1) % notebook->count());
+        QVERIFY(einmalAuf(notebook->currentIndex()));
+        gEreignisse.clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(notebook->currentIndex(), seite);
+        QVERIFY(einmalAuf(seite));
         if (von == "Memo1") QCOMPARE(W<QPlainTextEdit>("Memo1")->toPlainText(), text);
     }
 
