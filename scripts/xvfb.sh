@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright 2026 The Kalkulon developers
-# start_xvfb: starts Xvfb on a free display, exports DISPLAY and sets XVFB_PID.
+# start_xvfb [WIDTHxHEIGHT]: starts Xvfb on a free display, with one screen
+# of that size (1280x800 unless given), exports DISPLAY and sets XVFB_PID.
 # Whoever calls it ends the server (kill "$XVFB_PID").
 start_xvfb() {
     local display_file
     display_file="$(mktemp)"
-    Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp >"$display_file" 2>/dev/null &
+    Xvfb -displayfd 1 -screen 0 "${1:-1280x800}x24" -nolisten tcp >"$display_file" 2>/dev/null &
     XVFB_PID=$!
     for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
     DISPLAY=":$(head -1 "$display_file")"

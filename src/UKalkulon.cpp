@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTextBlock>
@@ -230,7 +231,8 @@ TKalkulon::TKalkulon(QWidget* parent)
     MissAus(ui->Panel1);
     MissSeiteAus(ui->TabbedNotebook1->currentWidget());
 
-    // The designed outer bounds: 249,111 with a client area of 688 × 517.
+    // The designed outer bounds: 249,111 with a client area of 688 × 517
+    // (moved on a screen too small for them, showEvent).
     resize(688, 517);
     move(249, 111);
 
@@ -314,8 +316,27 @@ void TKalkulon::MissAlleSeitenAus()
     while (!FUngemessen.isEmpty()) MissSeiteAus(FUngemessen.first());
 }
 
+QPoint PlatzAufDemBildschirm(QRect fenster, const QRect& frei)
+{
+    if (fenster.right() > frei.right()) fenster.moveRight(frei.right());
+    if (fenster.bottom() > frei.bottom()) fenster.moveBottom(frei.bottom());
+    // Where the screen is smaller than the window, its top-left corner.
+    if (fenster.left() < frei.left()) fenster.moveLeft(frei.left());
+    if (fenster.top() < frei.top()) fenster.moveTop(frei.top());
+    return fenster.topLeft();
+}
+
 void TKalkulon::showEvent(QShowEvent* event)
 {
+    // Once, before the window first appears: the designed place, unless the
+    // window would run off the screen it opens on (a netbook's, or one
+    // scaled to 200 %). Until the window manager has framed the window its
+    // frame is not known: the designed outer size stands in.
+    if (!std::exchange(FPlatzGeprueft, true))
+        if (const QScreen* bildschirm = screen()) {
+            const QSize aussen = frameGeometry().size().expandedTo(AussenmassEntworfen);
+            move(PlatzAufDemBildschirm(QRect(pos(), aussen), bildschirm->availableGeometry()));
+        }
     // The native window exists now and is exposed next.
     if (QWindow* fenster = windowHandle(); fenster && !FUngemessen.isEmpty())
         fenster->installEventFilter(this);

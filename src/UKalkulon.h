@@ -46,6 +46,8 @@
 #include "URechnen.h"
 #include "UZylinder.h"
 
+#include <QRect>
+#include <QSize>
 #include <QTimer>
 #include <QWidget>
 
@@ -170,6 +172,7 @@ private:
     TMemoControl FMemo1;
     bool FHandlerLaeuft = false;             // a handler is running, for its whole extent
     bool FSeiteWeicht = false;               // the page with the focus is hiding for another
+    bool FPlatzGeprueft = false;             // the window's place was fitted to its screen
     QRadioButton* FSchwierigkeit = nullptr;  // the difficulty checked by the pupil
     QList<QWidget*> FUngemessen;             // pages whose labels are not sized yet
     const std::vector<TKoerperSeite> FKoerperSeiten;   // in the order of the pages
@@ -188,6 +191,15 @@ bool MeldungOffen();
 // What the program sets up before its window: the decimal separator from the
 // user's locale, and the modal box for "Falsche Eingabe".
 void RichteProgrammEin();
+
+// The window's designed outer size, frame included (696 × 544 at 249,111).
+inline constexpr QSize AussenmassEntworfen{696, 544};
+
+// Where a window `fenster` (outer bounds) goes on a screen whose free area
+// is `frei`: where it lies wholly within, where it is; otherwise moved just
+// enough to lie within; where the screen is smaller than the window, at the
+// free area's top-left corner. It is never made smaller.
+QPoint PlatzAufDemBildschirm(QRect fenster, const QRect& frei);
 
 // Reads the font sizes of a form description as pixels: the description gives
 // points at 96 dpi (8 pt is 11 px), and the pixel sizes are what binds.

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "TImage.h"
 #include "TPanel.h"
@@ -193,13 +194,40 @@ private slots:
         QVERIFY(seenLast);
     }
 
+    // Where the window goes on screens of every size: the designed place
+    // where it fits, otherwise moved just enough, never made smaller.
+    void placeOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("frei");
+        QTest::addColumn<QPoint>("platz");
+        QTest::newRow("1280 x 800: as designed") << QRect(0, 0, 1280, 800) << QPoint(249, 111);
+        QTest::newRow("1024 x 600 netbook: up") << QRect(0, 0, 1024, 600) << QPoint(249, 56);
+        QTest::newRow("1600 x 1200 at 200 %: left and up") << QRect(0, 0, 800, 600) << QPoint(104, 56);
+        QTest::newRow("panel on top, 1024 x 768") << QRect(0, 32, 1024, 736) << QPoint(249, 111);
+        QTest::newRow("panel on top, 1024 x 600") << QRect(0, 32, 1024, 568) << QPoint(249, 56);
+        QTest::newRow("second screen to the right") << QRect(1920, 0, 1024, 600) << QPoint(1920, 56);
+        QTest::newRow("smaller than the window: its corner") << QRect(0, 24, 640, 456) << QPoint(0, 24);
+    }
+    void placeOnTheScreen()
+    {
+        QFETCH(QRect, frei);
+        QFETCH(QPoint, platz);
+        QCOMPARE(PlatzAufDemBildschirm(QRect(QPoint(249, 111), AussenmassEntworfen), frei), platz);
+    }
+
     void window()
     {
         auto* notebook = W<QTabWidget>("TabbedNotebook1");
         QCOMPARE(form->objectName(), QString("Kalkulon"));
         QCOMPARE(form->windowTitle(), QString("Kalkulon"));
         QCOMPARE(form->size(), QSize(688, 517));
-        QCOMPARE(form->pos(), QPoint(249, 111));
+        // The designed place where the screen has room for it; Qt's offscreen
+        // screen (800 × 600) has not, and the window is moved onto it.
+        const QRect frei = form->screen()->availableGeometry();
+        if (frei.contains(QRect(QPoint(249, 111), AussenmassEntworfen)))
+            QCOMPARE(form->pos(), QPoint(249, 111));
+        else
+            QVERIFY(frei.contains(QRect(form->pos(), AussenmassEntworfen)) || form->pos() == frei.topLeft());
         QVERIFY(form->windowIcon().availableSizes().contains(QSize(64, 64)));
         QCOMPARE(form->font().pixelSize(), 11);
         QStringList tabs, titel;
