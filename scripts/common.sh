@@ -281,6 +281,9 @@ in_root() {
     unshare --mount --propagation private --fork bash -euo pipefail -c '
         root="$1" project="$2"
         shift 2
+        # A mount point of its own, as a root file system is: tools that
+        # change mount propagation (unshare) want one.
+        mount --bind "$root" "$root"
         mount -t proc proc "$root/proc"
         mount --rbind /sys "$root/sys"
         mount --rbind /dev "$root/dev"
