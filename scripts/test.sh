@@ -25,14 +25,21 @@ bash "$ROOT/scripts/qt-windows.sh"
 bash "$ROOT/scripts/sysroot-arm64.sh"
 bash "$ROOT/scripts/qt-web.sh"
 bash "$ROOT/scripts/mpfr-web.sh"
-bash "$ROOT/scripts/debian13.sh"
+# The Debian 13 check works in a chroot, which needs root.
+debian13=false
+if [ "$(id -u)" -eq 0 ]; then
+    bash "$ROOT/scripts/debian13.sh"
+    debian13=true
+else
+    echo "The Debian 13 check (test preset debian13) needs root and is left out of this run."
+fi
 
 passed=0
 for preset in default sanitize fuzz mpfr windows-core windows arm64 web; do
     echo "== Workflow preset: $preset"
     cmake --workflow --preset "$preset"
     passed=$((passed + $(ctest --preset "$preset" -N | sed -n 's/^Total Tests: //p')))
-    if [ "$preset" = default ]; then
+    if [ "$preset" = default ] && $debian13; then
         echo "== Test preset: debian13"
         ctest --preset debian13
         passed=$((passed + $(ctest --preset debian13 -N | sed -n 's/^Total Tests: //p')))
