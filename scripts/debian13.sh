@@ -53,20 +53,10 @@ unshare --mount --propagation private --fork \
 
 # The root's apt sources: the same archive, Debian 13's updates, and its
 # security archive where the machine has one.
+stanza() { printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s\n' "$1" "$2" "$KEYRING"; }
 {
-    echo "Types: deb"
-    echo "URIs: $archive"
-    echo "Suites: trixie trixie-updates"
-    echo "Components: main"
-    echo "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
-    if [ -n "$security" ]; then
-        echo
-        echo "Types: deb"
-        echo "URIs: $security"
-        echo "Suites: trixie-security"
-        echo "Components: main"
-        echo "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
-    fi
+    stanza "$archive" "trixie trixie-updates"
+    [ -z "$security" ] || { echo; stanza "$security" trixie-security; }
 } >"$scratch/root/etc/apt/sources.list.d/debian.sources"
 rm -f "$scratch/root/etc/apt/sources.list"
 echo "de_DE.UTF-8 UTF-8" >"$scratch/root/etc/locale.gen"

@@ -14,3 +14,11 @@ start_xvfb() {
     rm -f "$display_file"
     unset QT_QPA_PLATFORM
 }
+
+# end_app_and_xvfb: the trap of a test that starts the program (APP_PID) on
+# a server of start_xvfb (XVFB_PID): ends both, whichever was started.
+end_app_and_xvfb() {
+    [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+    wait 2>/dev/null || true
+}

@@ -9,18 +9,13 @@
 # Usage: test_bildschirm.sh PROGRAM
 set -euo pipefail
 PROGRAM="$1"
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
 
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
 XVFB_PID="" APP_PID=""
-cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-    wait 2>/dev/null || true
-}
-trap cleanup EXIT
+trap end_app_and_xvfb EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# screen, scale, the place expected in the screen's pixels ("" where only
+# screen, scale, the place expected in the screen's pixels ("-" where only
 # "on the screen" is asked), the client size in pixels
 while read -r bildschirm faktor platz groesse; do
     start_xvfb "$bildschirm"

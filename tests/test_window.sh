@@ -9,15 +9,10 @@ set -euo pipefail
 PROGRAM="$1"
 SCREENSHOT="$2"
 
-XVFB_PID="" APP_PID=""
-cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-    wait 2>/dev/null || true
-}
-trap cleanup EXIT
-
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
+XVFB_PID="" APP_PID=""
+trap end_app_and_xvfb EXIT
+
 start_xvfb
 
 dbus-run-session -- "$PROGRAM" &
