@@ -22,3 +22,17 @@ end_app_and_xvfb() {
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
     wait 2>/dev/null || true
 }
+
+# find_window NAME SECONDS: prints the id of the first visible window whose
+# name matches NAME, waiting up to SECONDS for it; prints nothing if none
+# came. A window that vanishes while xdotool walks the tree (Wine's
+# installer opens and closes some) makes one search fail with BadWindow:
+# the search is then made again, not taken for an answer.
+find_window() {
+    local ende=$((SECONDS + $2)) id
+    while [ "$SECONDS" -lt "$ende" ]; do
+        id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)" || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.2
+    done
+}

@@ -15,7 +15,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/fenster.sh"
 
 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=xcb dbus-run-session -- "$@" </dev/null >"$ORDNER/ausgabe" 2>&1 &
 APP_PID=$!
-fenster="$(timeout 120 xdotool search --sync --onlyvisible --name '^Kalkulon$' | head -1)" || true
+fenster="$(find_window '^Kalkulon$' 120)"
 [ -n "$fenster" ] || { cat "$ORDNER/ausgabe"; fehler "no window titled Kalkulon"; }
 eval "$(xdotool getwindowgeometry --shell "$fenster")"
 echo "window $fenster: ${WIDTH}x${HEIGHT} at $X,$Y"

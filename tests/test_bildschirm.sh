@@ -21,7 +21,7 @@ while read -r bildschirm faktor platz groesse; do
     start_xvfb "$bildschirm"
     QT_SCALE_FACTOR="$faktor" LC_ALL=C.UTF-8 "$PROGRAM" 2>/dev/null &
     APP_PID=$!
-    fenster="$(timeout 20 xdotool search --sync --onlyvisible --name '^Kalkulon$' | head -1)"
+    fenster="$(find_window '^Kalkulon$' 20)"
     [ -n "$fenster" ] || fail "$bildschirm at ${faktor}x: no window"
     sleep 0.5 # the window is where it was put when it maps
     eval "$(xdotool getwindowgeometry --shell "$fenster")"

@@ -48,7 +48,7 @@ echo "PASS: installed silently: files, Start-menu entry, uninstall entry $eintra
 
 "${WINE[@]}" "C:\\Program Files\\Kalkulon\\kalkulon.exe" </dev/null >/dev/null 2>&1 &
 APP_PID=$!
-fenster="$(timeout 60 xdotool search --sync --onlyvisible --name '^Kalkulon$' | head -1)" || true
+fenster="$(find_window '^Kalkulon$' 60)"
 [ -n "$fenster" ] || fehler "the installed program shows no window"
 xdotool windowfocus --sync "$fenster" key --delay 100 alt+F4
 warte_auf_ende "Alt+F4"

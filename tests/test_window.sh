@@ -18,7 +18,7 @@ start_xvfb
 dbus-run-session -- "$PROGRAM" &
 APP_PID=$!
 
-WINDOW="$(timeout 20 xdotool search --sync --onlyvisible --name '^Kalkulon$' | head -1)"
+WINDOW="$(find_window '^Kalkulon$' 20)"
 [ -n "$WINDOW" ] || { echo "FAIL: no window titled Kalkulon"; exit 1; }
 TITLE="$(xdotool getwindowname "$WINDOW")"
 [ "$TITLE" = "Kalkulon" ] || { echo "FAIL: title is '$TITLE'"; exit 1; }

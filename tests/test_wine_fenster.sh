@@ -12,7 +12,7 @@ PROGRAMM="$1" BILD="$2"
 source "$(dirname "${BASH_SOURCE[0]}")/wine_fenster.sh"
 "${WINE[@]}" "$PROGRAMM" </dev/null >/dev/null 2>&1 &
 APP_PID=$!
-fenster="$(timeout 60 xdotool search --sync --onlyvisible --name '^Kalkulon$' | head -1)" || true
+fenster="$(find_window '^Kalkulon$' 60)"
 [ -n "$fenster" ] || fehler "no window titled Kalkulon"
 eval "$(xdotool getwindowgeometry --shell "$fenster")"
 echo "window $fenster: ${WIDTH}x${HEIGHT} at $X,$Y"
