@@ -17,7 +17,8 @@
 # Chromium and Firefox ESR), and after "default" the test preset "debian13"
 # (the default build's Debian package installed into a Debian 13 root that
 # scripts/debian13.sh makes once per machine, tested there with Qt 6.8 and
-# Orca 48).
+# Orca 48), after "windows" the test preset "windows-debian13" (the Windows
+# program read through UI Automation under that root's Wine 10).
 # Exits non-zero on the first failure.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages build test
@@ -39,10 +40,12 @@ for preset in default sanitize fuzz mpfr windows-core windows arm64 web; do
     echo "== Workflow preset: $preset"
     cmake --workflow --preset "$preset"
     passed=$((passed + $(ctest --preset "$preset" -N | sed -n 's/^Total Tests: //p')))
-    if [ "$preset" = default ] && $debian13; then
-        echo "== Test preset: debian13"
-        ctest --preset debian13
-        passed=$((passed + $(ctest --preset debian13 -N | sed -n 's/^Total Tests: //p')))
+    # The checks in the Debian 13 root, after the build they test.
+    case "$preset" in default) extra=debian13 ;; windows) extra=windows-debian13 ;; *) extra="" ;; esac
+    if [ -n "$extra" ] && $debian13; then
+        echo "== Test preset: $extra"
+        ctest --preset "$extra"
+        passed=$((passed + $(ctest --preset "$extra" -N | sed -n 's/^Total Tests: //p')))
     fi
 done
 echo "all: $passed passed, 0 failed"

@@ -62,15 +62,9 @@ EOF
 # sets for it.
 export HOME="$ORDNER/home" XDG_RUNTIME_DIR="$ORDNER/laufzeit"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
-export LANG=C.UTF-8 LANGUAGE=de
-if locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
-    LANG=de_DE.UTF-8
-elif [ -f /usr/share/i18n/locales/de_DE ] && localedef -i de_DE -f UTF-8 "$ORDNER/locale/de_DE.UTF-8" 2>/dev/null; then
-    # Made for this test alone, from the locales package's sources: the
-    # machine's own locales stay as they are.
-    export LOCPATH="$ORDNER/locale" LANG=de_DE.UTF-8
-fi
-unset LC_ALL QT_QPA_PLATFORM SPEECHD_ADDRESS
+source "$HIER/deutsch.sh"
+deutsch "$ORDNER"
+unset QT_QPA_PLATFORM SPEECHD_ADDRESS
 
 XVFB_PID=""
 source "$HIER/../scripts/xvfb.sh"

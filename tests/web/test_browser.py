@@ -6,6 +6,7 @@ DevTools protocol: keys, taps, the accessibility tree) or Firefox ESR
 Usage: test_browser.py chromium|firefox SITE FORM.ui CASE, CASE one of FAELLE."""
 
 import math
+import pathlib
 import re
 import sys
 import tempfile
@@ -13,6 +14,9 @@ import time
 import xml.etree.ElementTree as ET
 
 from seite import Chromium, Fehler, Firefox, Server, warte
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+from drill import TAB_FOLGE, gesprochen, loesung, naechste_frage  # noqa: E402
 
 BROWSER, SITE, FORMULAR, FALL = sys.argv[1:5]
 
@@ -43,16 +47,6 @@ ANSAGEN_MITSCHNITT = """(() => {
     }).observe(document.getElementById('kalkulon-ansage'), {childList: true, subtree: true, characterData: true});
 })()"""
 
-# The Tab stops of the drill page and of "Zylinder", as on the desktop:
-# (role, name).
-TAB_FOLGE = {
-    "Rechentrainer": [("tab", "Rechentrainer"), ("textbox", "Protokoll"), ("textbox", "Erste Zahl"),
-                      ("textbox", "Zweite Zahl"), ("textbox", "Antwort"), ("button", "Start"), ("radio", "Mittel"),
-                      ("button", "Stop"), ("button", "Beenden")],
-    "Zylinder": [("tab", "Zylinder"), ("textbox", "Radius r"), ("textbox", "Höhe h"), ("textbox", "Volumen V"),
-                 ("textbox", "Oberfläche O"), ("button", "Berechnung"), ("button", "Neu"), ("button", "Beenden")],
-}
-
 SEITEN = ["Rechentrainer", "Quader", "Pyramide", "Kegel", "Zylinder"]
 
 # Where a notebook page's origin lies in the form, below the tab bar, and
@@ -68,24 +62,6 @@ def geometrie(name):
             rect = widget.find("property[@name='geometry']/rect")
             return [int(rect.find(k).text) for k in ("x", "y", "width", "height")]
     raise Fehler(f"{name} is not in {FORMULAR}")
-
-
-def loesung(aufgabe):
-    """The answer to a question as its field is named ("12 geteilt durch 4")."""
-    m = re.fullmatch(r"(-?\d+) (plus|minus|mal|geteilt durch) (-?\d+)", aufgabe)
-    if not m:
-        raise Fehler(f"the answer field is named {aufgabe!r}, not after a question")
-    a, zeichen, b = int(m[1]), m[2], int(m[3])
-    return {"plus": a + b, "minus": a - b, "mal": a * b, "geteilt durch": a // b if b else 0}[zeichen]
-
-
-def gesprochen(zahl):
-    return f"minus {-zahl}" if zahl < 0 else str(zahl)
-
-
-def naechste_frage(ansage):
-    """The question an announcement ends with: "... gleich 7. 3 plus 4."."""
-    return ansage.rstrip(".").rsplit(". ", 1)[-1]
 
 
 class Test:
@@ -449,7 +425,7 @@ def main():
         test = Test(ordner, **browser)
         try:
             fall(test)
-        except Fehler as f:
+        except (Fehler, ValueError) as f:
             test.b.bild(f"{BROWSER}-{FALL}-fehler.png")
             print(f"FAIL: {f} (the screen: {BROWSER}-{FALL}-fehler.png)")
             print("the focus's last ways:", test.b.werte("kalkulonFokuswege.slice(-8)"))
