@@ -5,9 +5,10 @@
 # the clone:
 #   ${XDG_CACHE_HOME:-~/.cache}/kalkulon/debian13-amd64
 # a minimal system (debootstrap, variant minbase) with the packages of
-# scripts/packages-debian13.txt and a German locale, in which the tests of
-# the "debian13" label install Kalkulon's Debian package with apt and run it
-# against Qt 6.8 and Orca 48, as a Debian 13 school has them. The archive is
+# scripts/packages-debian13.txt, a German locale and a Wine prefix, in which
+# the tests of the "debian13" label install Kalkulon's Debian package with
+# apt and run it against Qt 6.8 and Orca 48, as a Debian 13 school has them,
+# and read the Windows program through UI Automation under Wine 10. The archive is
 # the machine's own Debian mirror, as its apt sources name it
 # (debian_archive, scripts/common.sh); debootstrap checks what it fetches
 # against the archive's signed Release file with Debian's keyring, and apt in
@@ -24,7 +25,7 @@ if [ "${1:-}" = "--print-path" ]; then
     echo "$WURZEL"
     exit 0
 fi
-LAYOUT=1
+LAYOUT=2
 PACKAGES=($(grep -v '^#' "$ROOT/scripts/packages-debian13.txt"))
 hash="$(printf '%s\n' "$LAYOUT" "${PACKAGES[@]}" | sha256sum | cut -c1-16)"
 if [ "$(cat "$WURZEL/.fertig" 2>/dev/null)" = "$hash" ]; then
@@ -69,6 +70,16 @@ in_root "$scratch/root" bash -euo pipefail -c '
     locale -a | grep -qx de_DE.utf8
 ' apt "${PACKAGES[@]}" >"$scratch/apt.log" 2>&1 ||
     { tail -20 "$scratch/apt.log"; echo "Debian 13 root: installing failed, see $scratch/apt.log" >&2; exit 1; }
+
+# A Wine prefix for the UI Automation test, German as a German school's
+# Windows: made once here; each test runs on a throwaway layer over it.
+echo "Debian 13 root: a Wine prefix in /root/wine10"
+in_root "$scratch/root" bash -euo pipefail -c '
+    export WINEPREFIX=/root/wine10 LANG=de_DE.UTF-8
+    bash "$1/cmake/wine-run.sh" --start
+    bash "$1/cmake/wine-run.sh" --stop
+' wine "$ROOT" >"$scratch/wine.log" 2>&1 ||
+    { tail -20 "$scratch/wine.log"; echo "Debian 13 root: the Wine prefix failed, see $scratch/wine.log" >&2; exit 1; }
 
 echo "$hash" >"$scratch/root/.fertig"
 rm -rf "$WURZEL"

@@ -7,12 +7,12 @@
 # a throwaway layer over it. There the project's UIA client (uia/) is built
 # with that root's MinGW-w64 (Debian 12's headers lack the client
 # interfaces), and test_uia_wine10.py drives the program with real keys on
-# Xvfb while the client reports its tree and events. The Wine prefix, German
-# as a German school's Windows, is made once per build folder.
-# Usage: test_uia_wine10.sh KALKULON.exe BUILD_DIR
+# Xvfb while the client reports its tree and events, in the root's own Wine
+# prefix (German, as a German school's Windows).
+# Usage: test_uia_wine10.sh KALKULON.exe
 set -euo pipefail
 HIER="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-PROGRAMM="$1" BUILD="$2"
+PROGRAMM="$1"
 source "$HIER/../scripts/common.sh"
 
 WURZEL="$(bash "$ROOT/scripts/debian13.sh" --print-path)"
@@ -21,10 +21,10 @@ WURZEL="$(bash "$ROOT/scripts/debian13.sh" --print-path)"
 [ "$(id -u)" -eq 0 ] || { echo "FAIL: the UIA check under Wine 10 needs root (chroot)"; exit 1; }
 
 in_root_overlay "$WURZEL" bash -euo pipefail -c '
-    programm="$1" hier="$2" build="$3"
+    programm="$1" hier="$2"
     ordner="$(mktemp -d)"
     XVFB_PID=""
-    export WINEPREFIX="$build/wine10"
+    export WINEPREFIX=/root/wine10 # made with the root, written on the throwaway layer
     wine_run=(bash "$hier/../cmake/wine-run.sh")
     trap "\"\${wine_run[@]}\" --stop; [ -n \"\$XVFB_PID\" ] && kill \"\$XVFB_PID\"; rm -rf \"\$ordner\"" EXIT
     x86_64-w64-mingw32-g++-posix -std=c++17 -O1 -Wall -Werror -static -o "$ordner/uia_leser.exe" \
@@ -36,5 +36,5 @@ in_root_overlay "$WURZEL" bash -euo pipefail -c '
     "${wine_run[@]}" --start
     echo "Wine $(wine --version 2>/dev/null), locale $LANG"
     python3 "$hier/test_uia_wine10.py" "$programm" "$ordner/uia_leser.exe"
-' test_uia_wine10 "$PROGRAMM" "$HIER" "$BUILD"
+ ' test_uia_wine10 "$PROGRAMM" "$HIER"
 echo "PASS: the Windows program read through UI Automation under Wine 10: tree, focus, announcements"
