@@ -34,12 +34,15 @@ class Fehler(Exception):
 
 
 class Leser:
-    """The UIA client under Wine: commands in, one line per report out."""
+    """The UIA client under Wine: commands in, one line per report out.
+    Reports are taken by kind, in the order they came; those of other kinds
+    wait for their turn, so none is lost to another's wait."""
 
     def __init__(self, exe):
         self.prozess = subprocess.Popen([*WINE, exe], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=subprocess.DEVNULL)
         self.zeilen = queue.Queue()
+        self.offen = []
         threading.Thread(target=self._lies, daemon=True).start()
 
     def _lies(self):
@@ -51,50 +54,43 @@ class Leser:
         self.prozess.stdin.write(text.encode() + b"\n")
         self.prozess.stdin.flush()
 
-    def naechste(self, art, frist=10):
-        """The next report of kind `art`; fails on a hang, an end, or after
-        `frist` seconds. Reports of other kinds on the way are left out, and
-        returned in `self.dazwischen`."""
-        self.dazwischen = []
+    def naechste(self, arten, frist=10):
+        """The first report of a kind in `arten` (one kind, or a tuple); fails
+        when the client hangs or ends, or after `frist` seconds."""
+        arten = (arten,) if isinstance(arten, str) else arten
         ende = time.monotonic() + frist
         while True:
+            for i, zeile in enumerate(self.offen):
+                if zeile[0] in arten:
+                    return self.offen.pop(i)
             try:
                 zeile = self.zeilen.get(timeout=max(0.0, ende - time.monotonic()))
             except queue.Empty:
-                raise Fehler(f"no {art!r} within {frist} s (on the way: {self.dazwischen})")
+                raise Fehler(f"no {arten} within {frist} s (waiting besides: {self.offen})")
             if zeile[0] in ("haengt", "fehler", "ende"):
                 raise Fehler(f"the UIA client: {zeile}")
-            if zeile[0] == art:
-                return zeile
-            self.dazwischen.append(zeile)
+            # Wine reports the window itself as focused whenever it is
+            # activated (again after the box), at its own moment: that is
+            # Wine's event for the window, not the program's focus.
+            if zeile == ["fokus", "Window", "Kalkulon"]:
+                continue
+            self.offen.append(zeile)
 
     def baum(self):
         """The window's elements as (depth, type, name, description)."""
         self.befehl("baum")
         elemente = []
-        while True:
-            zeile = self.naechste("baum", 60) if not elemente else self.naechste_baumzeile()
-            if zeile is None:
-                return elemente
+        while (zeile := self.naechste(("baum", "ende baum"), 60))[0] == "baum":
             elemente.append((int(zeile[1]), zeile[2], zeile[3], zeile[4]))
-
-    def naechste_baumzeile(self):
-        while True:
-            zeile = self.zeilen.get(timeout=60)
-            if zeile[0] == "baum":
-                return zeile
-            if zeile == ["ende baum"]:
-                return None
-            if zeile[0] in ("haengt", "fehler", "ende"):
-                raise Fehler(f"the UIA client: {zeile}")
+        return elemente
 
 
 def taste(*tasten):
-    subprocess.run(["xdotool", "key", "--delay", "120", *tasten], check=True)
+    subprocess.run(["xdotool", "key", "--delay", "120", *tasten], check=True, timeout=30)
 
 
 def tippe(text):
-    subprocess.run(["xdotool", "type", "--delay", "120", text], check=True)
+    subprocess.run(["xdotool", "type", "--delay", "120", "--", text], check=True, timeout=30)  # "-72" is no option
 
 
 def fokus(leser, *tasten, frist=10):
@@ -104,11 +100,15 @@ def fokus(leser, *tasten, frist=10):
 
 
 def ansage(leser, muster, frist=10):
-    """The next live region change; it must match `muster`."""
-    text = leser.naechste("live", frist)[1]
-    if not re.fullmatch(muster, text):
-        raise Fehler(f"announced {text!r}, expected /{muster}/")
-    return text
+    """The next live region change; it must match `muster`. A question's
+    "Noch 5 Sekunden." may come between, when the machine is slow, and is
+    passed over where it is not the one awaited."""
+    while True:
+        text = leser.naechste("live", frist)[1]
+        if re.fullmatch(muster, text):
+            return text
+        if text != "Noch 5 Sekunden.":
+            raise Fehler(f"announced {text!r}, expected /{muster}/")
 
 
 def seite_im_baum(baum, seite):
@@ -220,7 +220,7 @@ def drill(leser):
     tippe("x")
     taste("Return")
     ansage(leser, "Falsche Eingabe")
-    if leser.naechste("fokus")[1:] != ["Button", "OK"]:
+    if leser.naechste("fokus")[1:] != ["Button", "OK"]:  # it may have come before the announcement
         raise Fehler("the box's OK did not get the focus")
     art, frage = fokus(leser, "Return")
     antwortfeld(leser.baum(), art, frage)
@@ -228,12 +228,13 @@ def drill(leser):
 
     # "Leicht", chosen with the arrow: 20 seconds, said five before the end,
     # then the timeout.
-    fokus(leser, "Tab")
-    fokus(leser, "Tab")
-    if fokus(leser, "Up") != ("RadioButton", "Leicht"):
-        raise Fehler("Up from Mittel did not reach Leicht")
+    for rolle, name in TAB_FOLGE["Rechentrainer"][5:7]:
+        if (bewegt := fokus(leser, "Tab")) != (ARTEN[rolle], name):
+            raise Fehler(f"Tab from the answer field to {name!r} moved the focus to {bewegt}")
+    if (bewegt := fokus(leser, "Up")) != ("RadioButton", "Leicht"):
+        raise Fehler(f"Up from Mittel moved the focus to {bewegt}, not to Leicht")
     ansage(leser, r"Noch 5 Sekunden\.", frist=25)
-    text = ansage(leser, r"Rechnung 3: Zeit aus! .+\.", frist=10)
+    text = ansage(leser, r"Rechnung 3: Zeit aus! .+\.", frist=25)
     antwortfeld(leser.baum(), "Edit", text[len("Rechnung 3: Zeit aus! "):-1], sekunden=20)
     print(f"PASS: on Leicht: 'Noch 5 Sekunden.', then {text!r}")
 

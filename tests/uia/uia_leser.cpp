@@ -26,8 +26,14 @@
 namespace {
 
 std::mutex ausgabe;
-std::atomic<ULONGLONG> beschaeftigtSeit{0};
-std::string beschaeftigtMit;
+
+// What runs, and since when, for the watchdog: a command on the main thread
+// and an event on UI Automation's, each in a slot of its own.
+struct TPlatz {
+    std::atomic<ULONGLONG> seit{0};
+    const char* was = "";
+};
+TPlatz befehlsPlatz, ereignisPlatz;
 
 void Schreibe(const std::wstring& zeile)
 {
@@ -41,29 +47,30 @@ void Schreibe(const std::wstring& zeile)
 }
 
 // Marks a call as running for the watchdog.
-struct TWache {
-    explicit TWache(const char* was)
+class TWache {
+public:
+    TWache(TPlatz& platz, const char* was) : FPlatz(platz)
     {
-        std::lock_guard<std::mutex> sperre(ausgabe);
-        beschaeftigtMit = was;
-        beschaeftigtSeit = GetTickCount64();
+        FPlatz.was = was;
+        FPlatz.seit = GetTickCount64();
     }
-    ~TWache() { beschaeftigtSeit = 0; }
+    ~TWache() { FPlatz.seit = 0; }
+
+private:
+    TPlatz& FPlatz;
 };
 
 void Wachhund()
 {
     for (;;) {
         Sleep(500);
-        const ULONGLONG seit = beschaeftigtSeit;
-        if (seit && GetTickCount64() - seit > 30000) {
-            std::string was;
-            {
-                std::lock_guard<std::mutex> sperre(ausgabe);
-                was = beschaeftigtMit;
+        for (TPlatz* platz : {&befehlsPlatz, &ereignisPlatz}) {
+            const ULONGLONG seit = platz->seit;
+            if (seit && GetTickCount64() - seit > 30000) {
+                const std::string was = platz->was;
+                Schreibe(L"haengt\t" + std::wstring(was.begin(), was.end()));
+                ExitProcess(3);
             }
-            Schreibe(L"haengt\t" + std::wstring(was.begin(), was.end()));
-            ExitProcess(3);
         }
     }
 }
@@ -108,7 +115,7 @@ struct TKnoten {
 UiaCondition wahr{ConditionType_True};
 UiaCacheRequest nurKnoten{&wahr, TreeScope_Element, nullptr, 0, nullptr, 0, AutomationElementMode_Full};
 
-// The node in the first row of a UiaNavigate or UiaNodeFromFocus answer.
+// The node in the first row of a UiaNavigate answer.
 void NimmKnoten(SAFEARRAY* daten, BSTR baum, TKnoten& knoten)
 {
     if (daten) {
@@ -116,7 +123,7 @@ void NimmKnoten(SAFEARRAY* daten, BSTR baum, TKnoten& knoten)
         VARIANT wert;
         VariantInit(&wert);
         if (SUCCEEDED(SafeArrayGetElement(daten, stelle, &wert))) UiaHUiaNodeFromVariant(&wert, &knoten.h);
-        // The node keeps the reference the answer gave it.
+        // The node keeps the reference the copy holds.
         SafeArrayDestroy(daten);
     }
     SysFreeString(baum);
@@ -183,7 +190,7 @@ private:
 class TFokus : public TZaehlend<IUIAutomationFocusChangedEventHandler> {
     HRESULT STDMETHODCALLTYPE HandleFocusChangedEvent(IUIAutomationElement* e) override
     {
-        TWache wache("fokus-ereignis");
+        TWache wache(ereignisPlatz, "fokus-ereignis");
         CONTROLTYPEID art = 0;
         BSTR name = nullptr;
         e->get_CurrentControlType(&art);
@@ -196,7 +203,7 @@ class TFokus : public TZaehlend<IUIAutomationFocusChangedEventHandler> {
 class TEreignis : public TZaehlend<IUIAutomationEventHandler> {
     HRESULT STDMETHODCALLTYPE HandleAutomationEvent(IUIAutomationElement* e, EVENTID) override
     {
-        TWache wache("live-ereignis");
+        TWache wache(ereignisPlatz, "live-ereignis");
         BSTR name = nullptr;
         e->get_CurrentName(&name);
         Schreibe(L"live\t" + Text(name));
@@ -225,7 +232,7 @@ int main()
     std::string befehl;
     while (std::getline(std::cin, befehl)) {
         if (!befehl.empty() && befehl.back() == '\r') befehl.pop_back();
-        TWache wache(befehl.c_str());
+        TWache wache(befehlsPlatz, befehl.c_str());
         if (befehl == "warte") {
             for (int i = 0; i < 600 && !hwnd; ++i) {
                 hwnd = FindWindowW(nullptr, L"Kalkulon");
