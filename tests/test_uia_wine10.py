@@ -77,12 +77,21 @@ class Leser:
             self.offen.append(zeile)
 
     def baum(self):
-        """The window's elements as (depth, type, name, description)."""
-        self.befehl("baum")
-        elemente = []
-        while (zeile := self.naechste(("baum", "ende baum"), 60))[0] == "baum":
-            elemente.append((int(zeile[1]), zeile[2], zeile[3], zeile[4]))
-        return elemente
+        """The window's elements as (depth, type, name, description). A read
+        that a failed call cut short (Wine's calls across processes can time
+        out on a loaded machine) is made again, three times at most."""
+        for _ in range(3):
+            self.befehl("baum")
+            elemente, fehler = [], []
+            while (zeile := self.naechste(("baum", "baumfehler", "ende baum"), 60))[0] != "ende baum":
+                if zeile[0] == "baumfehler":
+                    fehler.append(zeile[1])
+                else:
+                    elemente.append((int(zeile[1]), zeile[2], zeile[3], zeile[4]))
+            if not fehler:
+                return elemente
+            print(f"the tree read again: {fehler}")
+        raise Fehler(f"the tree could not be read whole: {fehler}")
 
 
 def taste(*tasten):
@@ -120,15 +129,19 @@ def seite_im_baum(baum, seite):
     return namen
 
 
+def reiter(baum):
+    """The tabs in the tree, in its order."""
+    return [name for _, art, name, _ in baum if art == "TabItem"]
+
+
 def pruefe_baum(baum, seite, frage=None):
     """The tree as the screen shows the page: the window named Kalkulon, all
     tabs, every Tab stop of the page with its type and name (in a drill, the
     answer field's name is the question)."""
     if baum[0][1:3] != ("Window", "Kalkulon"):
         raise Fehler(f"the tree's root is {baum[0]}")
-    reiter = [name for _, art, name, _ in baum if art == "TabItem"]
-    if reiter != SEITEN:
-        raise Fehler(f"the tabs in the tree: {reiter}")
+    if reiter(baum) != SEITEN:
+        raise Fehler(f"the tabs in the tree: {reiter(baum)}")
     namen = seite_im_baum(baum, seite)
     stopps = [(ARTEN[rolle], frage if frage and name == "Antwort" else name) for rolle, name in TAB_FOLGE.get(seite, [])]
     fehlend = [stopp for stopp in stopps if stopp not in namen]
@@ -206,9 +219,9 @@ def drill(leser):
     beschreibung = antwortfeld(baum, art, frage)
     print(f"PASS: Start: the focus on the answer field, named {frage!r}, described {beschreibung!r}")
 
-    for nummer, urteil, antwort in ((1, "Richtig", loesung(frage)), (2, "Falsch", loesung(frage) + 1)):
-        richtig = loesung(frage)
-        tippe(str(antwort))
+    for nummer, urteil, daneben in ((1, "Richtig", 0), (2, "Falsch", 1)):
+        richtig = loesung(frage)  # of the question now asked
+        tippe(str(richtig + daneben))
         taste("Return")
         text = ansage(leser, rf"Rechnung {nummer}: {urteil}! {re.escape(frage)} gleich {gesprochen(richtig)}\. .+\.")
         frage = naechste_frage(text)
@@ -278,7 +291,12 @@ def main():
         fenster = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Kalkulon$"],
                                  capture_output=True, text=True, timeout=60).stdout.split()[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", fenster], check=True)
-        baum = leser.baum()
+        # The window's title comes before its contents: the tree is read
+        # once the tabs are there, as a screen reader reads a window once it
+        # is shown (on a slow machine the first look found none).
+        ende = time.monotonic() + 30
+        while reiter(baum := leser.baum()) != SEITEN and time.monotonic() < ende:
+            time.sleep(0.5)
         pruefe_baum(baum, ERSTE_SEITE)
         print(f"PASS: the start page's tree: {len(baum)} elements, every tab and Tab stop with type and name")
         folge = SEITEN[SEITEN.index(ERSTE_SEITE):] + SEITEN[:SEITEN.index(ERSTE_SEITE)]

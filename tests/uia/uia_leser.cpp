@@ -6,7 +6,7 @@
 // (UTF-8, fields split by tabs). Commands, one per line on standard input:
 //   warte        wait for the window, then report its events ("fenster")
 //   baum         the window's elements: "baum<TAB>depth<TAB>type<TAB>name<TAB>description",
-//                then "ende baum"
+//                then "ende baum"; "baumfehler<TAB>what" where a call failed
 //   schluss      stop reporting and end
 // Events: "fokus<TAB>type<TAB>name", "live<TAB>name".
 // A call that does not come back within 30 s ends the reader with
@@ -150,12 +150,18 @@ std::wstring Beschreibe(HUIANODE knoten)
         Eigenschaft(knoten, UIA_FullDescriptionPropertyId);
 }
 
+// The next node that way; none at the end. A call that fails is reported
+// ("baumfehler"), so that a tree cut short is not taken for the whole one.
 std::unique_ptr<TKnoten> Naechster(HUIANODE von, NavigateDirection richtung)
 {
     auto ziel = std::make_unique<TKnoten>();
     SAFEARRAY* daten = nullptr;
     BSTR struktur = nullptr;
-    if (SUCCEEDED(UiaNavigate(von, richtung, &wahr, &nurKnoten, &daten, &struktur))) NimmKnoten(daten, struktur, *ziel);
+    const HRESULT ergebnis = UiaNavigate(von, richtung, &wahr, &nurKnoten, &daten, &struktur);
+    if (SUCCEEDED(ergebnis))
+        NimmKnoten(daten, struktur, *ziel);
+    else
+        Schreibe(L"baumfehler\tUiaNavigate " + std::to_wstring(ergebnis));
     return ziel;
 }
 
@@ -250,7 +256,10 @@ int main()
         } else if (befehl == "baum" && hwnd) {
             TKnoten wurzel;
             UiaNodeFromHandle(hwnd, &wurzel.h);
-            if (wurzel.h) Baum(wurzel.h, 0);
+            if (wurzel.h)
+                Baum(wurzel.h, 0);
+            else
+                Schreibe(L"baumfehler\tUiaNodeFromHandle");
             Schreibe(L"ende baum");
         } else if (befehl == "schluss") {
             uia->RemoveAllEventHandlers();
