@@ -2,13 +2,20 @@
 # Copyright 2026 The Kalkulon developers
 # start_xvfb [WIDTHxHEIGHT]: starts Xvfb on a free display, with one screen
 # of that size (1280x800 unless given), exports DISPLAY and sets XVFB_PID.
-# Whoever calls it ends the server (kill "$XVFB_PID").
+# Whoever calls it ends the server (kill "$XVFB_PID"). A server that has not
+# said its display within 60 s (a loaded two-core machine can take seconds)
+# fails the caller with a line saying so, not with an empty DISPLAY.
 start_xvfb() {
     local display_file
     display_file="$(mktemp)"
     Xvfb -displayfd 1 -screen 0 "${1:-1280x800}x24" -nolisten tcp >"$display_file" 2>/dev/null &
     XVFB_PID=$!
-    for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
+    for _ in $(seq 600); do [ -s "$display_file" ] && break; sleep 0.1; done
+    if ! [ -s "$display_file" ]; then
+        rm -f "$display_file"
+        echo "FAIL: Xvfb said no display within 60 s"
+        return 1
+    fi
     DISPLAY=":$(head -1 "$display_file")"
     export DISPLAY
     rm -f "$display_file"

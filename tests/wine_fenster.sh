@@ -8,4 +8,4 @@ source "$(dirname "${BASH_SOURCE[0]}")/fenster.sh"
 export WINEPREFIX="$ORDNER/wine"
 WINE=(bash "$(dirname "${BASH_SOURCE[0]}")/../cmake/wine-run.sh")
 emulator_ende() { "${WINE[@]}" --stop; }
-"${WINE[@]}" --start
+"${WINE[@]}" --start || fehler "Wine's services did not start in the prefix $WINEPREFIX"
