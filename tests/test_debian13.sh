@@ -10,12 +10,7 @@
 set -euo pipefail
 HIER="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 BUILD="$1"
-source "$HIER/../scripts/common.sh"
-
-WURZEL="$(bash "$ROOT/scripts/debian13.sh" --print-path)"
-[ -f "$WURZEL/.fertig" ] ||
-    { echo "FAIL: the Debian 13 root is not made yet: run bash scripts/debian13.sh (once per machine)"; exit 1; }
-[ "$(id -u)" -eq 0 ] || { echo "FAIL: the Debian 13 check needs root (chroot)"; exit 1; }
+source "$HIER/debian13_wurzel.sh"
 
 # The package, into the build folder, which the root sees at its own path.
 PAKET="$BUILD/debian13-paket"

@@ -13,12 +13,7 @@
 set -euo pipefail
 HIER="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 PROGRAMM="$1"
-source "$HIER/../scripts/common.sh"
-
-WURZEL="$(bash "$ROOT/scripts/debian13.sh" --print-path)"
-[ -f "$WURZEL/.fertig" ] ||
-    { echo "FAIL: the Debian 13 root is not made yet: run bash scripts/debian13.sh (once per machine)"; exit 1; }
-[ "$(id -u)" -eq 0 ] || { echo "FAIL: the UIA check under Wine 10 needs root (chroot)"; exit 1; }
+source "$HIER/debian13_wurzel.sh"
 
 in_root_overlay "$WURZEL" bash -euo pipefail -c '
     programm="$1" hier="$2"
