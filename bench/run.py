@@ -231,7 +231,7 @@ def main():
     parser.add_argument("--before", help="another build of the kalkulon program, measured in the same rounds")
     parser.add_argument("--windows", help="the Windows build (build/windows): its files' sizes, its start-up under Wine")
     parser.add_argument("--wine-runs", type=int, default=25)
-    parser.add_argument("--web", help="the browser build (build/web): its download, its first frame in Chromium")
+    parser.add_argument("--web", help="the browser build (build/web): its download, its first frame in Chromium and WebKit")
     parser.add_argument("--web-runs", type=int, default=15)
     args = parser.parse_args()
     build = os.path.abspath(args.build)
@@ -264,16 +264,17 @@ def main():
             print(f"Windows: sizes, start-up in {args.wine_runs} rounds under Wine ...", file=sys.stderr)
             rows += windows_sizes(args.windows, scratch)
             rows += wine_start_up(build, args.windows, env, args.wine_runs, scratch)
+
+        if args.web:
+            import web_figures
+            print(f"Web: sizes, first frame in {args.web_runs} rounds in Chromium and WebKit ...", file=sys.stderr)
+            web_rows, web_notes = web_figures.web_rows(os.path.abspath(args.web), args.web_runs, display)
+            rows += web_rows
+            notes += web_notes
     finally:
         stop_xvfb(xvfb)
         shutil.rmtree(scratch, ignore_errors=True)
 
-    if args.web:
-        import web_figures
-        print(f"Web: sizes, first frame in {args.web_runs} rounds in Chromium ...", file=sys.stderr)
-        web_rows, web_notes = web_figures.web_rows(os.path.abspath(args.web), args.web_runs)
-        rows += web_rows
-        notes += web_notes
 
     print(f"long drill: {args.drill_pairs} answers and {args.drill_pairs} timeouts ...", file=sys.stderr)
     drill = long_drill(build, args.drill_pairs)

@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright 2026 The Kalkulon developers
 """The browser's figures for bench/run.py: the download's size with gzip and
-the first frame in headless Chromium, cold and on reload, for Kalkulon's page
-against the bare Qt window's page built with the same Qt, in interleaved
-rounds, each page from its own server on 127.0.0.1."""
+the first frame in headless Chromium and in WebKitGTK's MiniBrowser (on the
+X display it is given: WebKitGTK has no headless mode), cold and on reload,
+for Kalkulon's page against the bare Qt window's page built with the same
+Qt, in interleaved rounds, each page from its own server on 127.0.0.1."""
 
 import gzip
 import os
@@ -12,7 +13,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from seite import Chromium, Server, warte  # noqa: E402
+from seite import Chromium, Server, WebKit, warte  # noqa: E402
 
 # The first WebGL draw on a page: Qt's compositor draws each frame of its
 # windows into the canvas so, and the first one is the first frame.
@@ -46,13 +47,28 @@ def erstes_bild(browser, url, kalt):
     return browser.werte("window.ersterFrame")
 
 
-def web_rows(web_build, runs):
+def webkit_erstes_bild(ordner, url):
+    """Cold in a new WebKit session, whose store is its own and empty; then
+    a reload, which WebDriver's refresh waits for."""
+    browser = WebKit(ordner)
+    try:
+        browser.lade(url)
+        kalt = warte(lambda: browser.werte("window.ersterFrame"), 60, f"the first frame of {url}")
+        browser.befehl("POST", "/refresh", {})
+        neu = warte(lambda: browser.werte("window.ersterFrame"), 60, f"the first frame of {url} reloaded")
+        return kalt, neu
+    finally:
+        browser.ende()
+
+
+def web_rows(web_build, runs, display):
     seiten = {"Kalkulon": os.path.join(web_build, "site"), "bare Qt window": os.path.join(web_build, "bench", "site")}
     groessen = {name: gzip_groesse(ordner) for name, ordner in seiten.items()}
     wasm = {name: os.path.getsize(os.path.join(ordner, f))
             for name, ordner in seiten.items() for f in os.listdir(ordner) if f.endswith(".wasm")}
     server = {name: Server(ordner) for name, ordner in seiten.items()}
-    zeiten = {(name, art): [] for name in seiten for art in ("cold", "reload")}
+    zeiten = {(engine, name, art): [] for engine in ("Chromium", "WebKit") for name in seiten
+              for art in ("cold", "reload")}
     with tempfile.TemporaryDirectory() as ordner:
         browser = Chromium(ordner)
         try:
@@ -63,10 +79,24 @@ def web_rows(web_build, runs):
                     kalt = erstes_bild(browser, server[name].url, True)
                     neu = erstes_bild(browser, server[name].url, False)
                     if runde > 0:
-                        zeiten[(name, "cold")].append(kalt)
-                        zeiten[(name, "reload")].append(neu)
+                        zeiten[("Chromium", name, "cold")].append(kalt)
+                        zeiten[("Chromium", name, "reload")].append(neu)
         finally:
             browser.ende()
+        # WebDriver runs no script before the page's own in WebKit: the
+        # server puts the frame's watch into the page.
+        os.environ["DISPLAY"] = display
+        for s in server.values():
+            s.vorlauf = ERSTES_BILD
+        try:
+            for runde in range(runs + 1):
+                print(f"  WebKit round {runde} of {runs}", file=sys.stderr)
+                for name in seiten:
+                    kalt, neu = webkit_erstes_bild(ordner, server[name].url)
+                    if runde > 0:
+                        zeiten[("WebKit", name, "cold")].append(kalt)
+                        zeiten[("WebKit", name, "reload")].append(neu)
+        finally:
             for s in server.values():
                 s.ende()
     mib = lambda n: f"{n / 2**20:.2f} MiB"  # noqa: E731
@@ -75,13 +105,14 @@ def web_rows(web_build, runs):
              ratio, "ratio <= 1.10", ratio <= 1.10),
             ("Web: .wasm raw", mib(wasm["Kalkulon"]), mib(wasm["bare Qt window"]), wasm["Kalkulon"] / wasm["bare Qt window"],
              "(tracked)", None)]
-    for art in ("cold", "reload"):
-        ours, bare = zeiten[("Kalkulon", art)], zeiten[("bare Qt window", art)]
-        paare = [a / b for a, b in zip(ours, bare)]
-        median = statistics.median(paare)
-        rows.append((f"Web: first frame in Chromium, {art}, vs bare Qt window", f"{statistics.median(ours):.0f} ms",
-                     f"{statistics.median(bare):.0f} ms", f"{median:.2f} (pairs {min(paare):.2f}-{max(paare):.2f})",
-                     "ratio <= 1.15", median <= 1.15))
+    for engine in ("Chromium", "WebKit"):
+        for art in ("cold", "reload"):
+            ours, bare = zeiten[(engine, "Kalkulon", art)], zeiten[(engine, "bare Qt window", art)]
+            paare = [a / b for a, b in zip(ours, bare)]
+            median = statistics.median(paare)
+            rows.append((f"Web: first frame in {engine}, {art}, vs bare Qt window", f"{statistics.median(ours):.0f} ms",
+                         f"{statistics.median(bare):.0f} ms", f"{median:.2f} (pairs {min(paare):.2f}-{max(paare):.2f})",
+                         "ratio <= 1.15", median <= 1.15))
     notes = [f"Web: Qt's part of the download: the bare window's {mib(groessen['bare Qt window'])} of "
              f"{mib(groessen['Kalkulon'])}, {100 / ratio:.0f} %"]
     return rows, notes

@@ -32,10 +32,11 @@ EM_JS(void, SeiteSage, (const char* text), {
     if (globalThis.KalkulonSeite) globalThis.KalkulonSeite.sage(UTF8ToString(text));
 });
 EM_JS(void, SeiteFokus, (const char* rolle, const char* name, const char* wert, const char* beschreibung, int an,
-                        int nurLesen, int x, int y, int breite, int hoehe), {
+                        int nurLesen, int x, int y, int breite, int hoehe, int neu), {
     if (globalThis.KalkulonSeite)
         globalThis.KalkulonSeite.fokus(UTF8ToString(rolle), UTF8ToString(name), UTF8ToString(wert),
-                                       UTF8ToString(beschreibung), an !== 0, nurLesen !== 0, x, y, breite, hoehe);
+                                       UTF8ToString(beschreibung), an !== 0, nurLesen !== 0, x, y, breite, hoehe,
+                                       neu !== 0);
 });
 EM_JS(void, SeiteBeendet, (), {
     if (globalThis.KalkulonSeite) globalThis.KalkulonSeite.beendet();
@@ -58,6 +59,7 @@ const char* Rolle(QAccessible::Role rolle)
 }
 
 struct TFokus {
+    QAccessible::Id control = 0; // which control (or tab) it is
     std::string rolle, name, wert, beschreibung;
     bool an = false, nurLesen = false;
     QRect ort; // on the screen, which in the browser is the canvas
@@ -73,7 +75,7 @@ TFokus Beschreibe(QWidget* widget)
     const QAccessible::State zustand = zugang->state();
     QString wert = zugang->text(QAccessible::Value);
     if (QAccessibleTextInterface* text = zugang->textInterface()) wert = text->text(0, text->characterCount());
-    return {Rolle(zugang->role()), zugang->text(QAccessible::Name).toStdString(), wert.toStdString(),
+    return {QAccessible::uniqueId(zugang), Rolle(zugang->role()), zugang->text(QAccessible::Name).toStdString(), wert.toStdString(),
             zugang->text(QAccessible::Description).toStdString(),
             // A tab is "focused" when it is the current one.
             bool(zustand.checked || zustand.selected || (zugang->role() == QAccessible::PageTab && zustand.focused)),
@@ -83,18 +85,20 @@ TFokus Beschreibe(QWidget* widget)
 TFokus gezeigt;
 
 // The focused control as the page shows it, renewed whenever something
-// might have changed it; the page is told only of real changes, so a screen
-// reader says nothing twice.
-void Spiegele()
+// might have changed it; the page is told only of real changes (or, with
+// `auchGleiches`, where its field holds typed text), so a screen reader
+// says nothing twice.
+void Spiegele(bool auchGleiches = false)
 {
     // An open menu (an edit field's own) has the keys, not the field.
     QWidget* widget = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
     if (!widget) return;
     const TFokus jetzt = Beschreibe(widget);
-    if (jetzt == gezeigt) return;
+    if (jetzt == gezeigt && !auchGleiches) return;
+    const bool neu = jetzt.control != gezeigt.control;
     gezeigt = jetzt;
     SeiteFokus(jetzt.rolle.c_str(), jetzt.name.c_str(), jetzt.wert.c_str(), jetzt.beschreibung.c_str(), jetzt.an,
-               jetzt.nurLesen, jetzt.ort.x(), jetzt.ort.y(), jetzt.ort.width(), jetzt.ort.height());
+               jetzt.nurLesen, jetzt.ort.x(), jetzt.ort.y(), jetzt.ort.width(), jetzt.ort.height(), neu);
 }
 
 // Once, after what is being done now: a handler changes many things.
@@ -123,8 +127,7 @@ void Tippe(const std::string& utf8)
         QKeyEvent los(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
         if (ziel) QCoreApplication::sendEvent(ziel, &los);
     }
-    gezeigt = {}; // the page's field holds what was typed there: show the control's own text again
-    Spiegele();
+    Spiegele(true); // the page's field holds what was typed there: show the control's own text again
 }
 
 // An on-screen keyboard's backspace, which comes as an edit of the page's
@@ -135,8 +138,7 @@ void LoescheZurueck()
         QKeyEvent drueck(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &drueck);
     }
-    gezeigt = {};
-    Spiegele();
+    Spiegele(true);
 }
 
 // Qt tells the accessibility layer of changes only while a screen reader

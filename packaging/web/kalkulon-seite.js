@@ -6,13 +6,19 @@
 // are, and what the focused control is called, is, holds and where it is.
 // The page shows that control as an element of its own over the canvas,
 // which holds the keyboard focus: the keys it gets go on to Qt's canvas,
-// and what an on-screen keyboard types into it goes to the program.
+// and what an on-screen keyboard types into it goes to the program. Each
+// move of the program's focus moves the page's focus to another element:
+// WebKit (every browser on an iPad) tells a screen reader of nothing else,
+// not of an element that is only relabelled. Two elements of each kind,
+// taken in turn, do that and keep a tablet's keyboard open, which blur()
+// would close.
 "use strict";
 (() => {
     const programmFlaeche = document.getElementById("kalkulon-programm");
     const leinwand = document.getElementById("kalkulon-leinwand");
-    const feld = document.getElementById("kalkulon-feld");
-    const fokus = document.getElementById("kalkulon-fokus");
+    const felder = [...document.querySelectorAll(".kalkulon-feld")];
+    const fokusse = [...document.querySelectorAll(".kalkulon-fokus")];
+    const beschreibung = document.getElementById("kalkulon-beschreibung");
     const meldungstext = document.getElementById("kalkulon-meldungstext");
     const neustart = document.getElementById("kalkulon-neustart");
     const ansage = document.getElementById("kalkulon-ansage");
@@ -20,6 +26,7 @@
         "(Chrome, Edge, Firefox oder Safari, nicht älter als zwei Jahre) oder die Schul-IT fragen.";
     let programm = null;
     let aktuell = null; // the element that stands for Qt's focused control
+    const zuletzt = new Map(); // of each kind, the element it had last
 
     function melde(text, mitNeustart) {
         meldungstext.textContent = text;
@@ -39,21 +46,30 @@
             ansage.replaceChildren(absatz);
         },
         // A text field is a real one, where an on-screen keyboard opens; any
-        // other control is an element with the control's role.
-        fokus(rolle, name, wert, beschreibung, an, nurLesen, x, y, breite, hoehe) {
-            const ziel = rolle === "textbox" ? feld : fokus;
-            const anderes = ziel === feld ? fokus : feld;
-            if (ziel === fokus) setze(fokus, "role", rolle);
+        // other control is an element with the control's role. `neu` says
+        // that the program's focus went to another control (or tab): then
+        // the other element of the kind takes it.
+        fokus(rolle, name, wert, text, an, nurLesen, x, y, breite, hoehe, neu) {
+            const paar = rolle === "textbox" ? felder : fokusse;
+            // Never back to the element of the kind that had the focus last:
+            // a field, a box's button, the field again is three elements.
+            const ziel = paar.includes(aktuell) && !neu ? aktuell : paar[1 - paar.indexOf(zuletzt.get(paar))] || paar[0];
+            zuletzt.set(paar, ziel);
+            if (paar === fokusse) setze(ziel, "role", rolle);
             setze(ziel, "aria-label", name);
-            setze(ziel, "aria-description", beschreibung || null);
+            if (beschreibung.textContent !== text) beschreibung.textContent = text;
+            setze(ziel, "aria-describedby", text ? beschreibung.id : null);
             setze(ziel, "aria-checked", rolle === "radio" || rolle === "checkbox" ? String(an) : null);
             setze(ziel, "aria-selected", rolle === "tab" ? String(an) : null);
-            if (ziel === feld) {
-                if (feld.value !== wert) feld.value = wert;
-                feld.readOnly = nurLesen;
+            if (paar === felder) {
+                if (ziel.value !== wert) ziel.value = wert;
+                ziel.readOnly = nurLesen;
             }
             Object.assign(ziel.style, { left: `${x}px`, top: `${y}px`, width: `${breite}px`, height: `${hoehe}px` });
-            anderes.tabIndex = -1;
+            if (aktuell && aktuell !== ziel) {
+                aktuell.tabIndex = -1;
+                aktuell.removeAttribute("aria-describedby");
+            }
             ziel.tabIndex = 0;
             aktuell = ziel;
             if (document.activeElement !== ziel) ziel.focus({ preventScroll: true });
@@ -74,7 +90,7 @@
     // button); F6 and the browser's own keys still leave it. An on-screen
     // keyboard's keys that only announce its input are left to it.
     for (const art of ["keydown", "keyup"]) {
-        for (const element of [feld, fokus]) {
+        for (const element of [...felder, ...fokusse]) {
             element.addEventListener(art, (ereignis) => {
                 const flaeche = leinwand.querySelector("canvas");
                 if (!flaeche || ereignis.key === "Unidentified" || ereignis.key === "Process") return;
@@ -98,11 +114,26 @@
     // What an on-screen keyboard (or a pasting tool) puts into the field
     // goes to the program as typed text; the program then shows the
     // control's own text there again.
-    feld.addEventListener("input", (ereignis) => {
-        if (!programm) return;
-        if (ereignis.inputType === "deleteContentBackward") programm.kalkulonLoescheZurueck();
-        else if (ereignis.data) programm.kalkulonTippe(ereignis.data);
-    });
+    for (const feld of felder) {
+        feld.addEventListener("input", (ereignis) => {
+            if (!programm) return;
+            if (ereignis.inputType === "deleteContentBackward") programm.kalkulonLoescheZurueck();
+            else if (ereignis.data) programm.kalkulonTippe(ereignis.data);
+        });
+    }
+
+    // Qt asks once, at start, what the browser allows with the clipboard and
+    // leaves the answer unread; WebKit knows no such permission
+    // and rejects the question, an error on every start. The question is
+    // still asked, and its refusal taken as the answer.
+    const fragen = navigator.permissions && navigator.permissions.query;
+    if (typeof fragen === "function") {
+        navigator.permissions.query = function (erlaubnis) {
+            const antwort = fragen.call(this, erlaubnis);
+            if (erlaubnis && /^clipboard-/.test(erlaubnis.name)) antwort.catch(() => {});
+            return antwort;
+        };
+    }
 
     if (typeof WebAssembly !== "object" || typeof createQtAppInstance !== "function") {
         melde(zuAlt, false);

@@ -1,20 +1,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright 2026 The Kalkulon developers
 """What the browser tests share: the site folder served from 127.0.0.1,
-headless Chromium driven through the DevTools protocol and Firefox ESR
-through WebDriver BiDi, each started and ended by the test."""
+headless Chromium driven through the DevTools protocol, Firefox ESR through
+WebDriver BiDi and WebKitGTK through classic WebDriver, each started and
+ended by the test."""
 
 import base64
+import glob
 import http.server
 import json
 import os
 import re
 import shutil
 import signal
+import socket
 import subprocess
 import tempfile
 import threading
 import time
+import urllib.error
 import urllib.request
 
 import websocket
@@ -48,12 +52,19 @@ MIME = {".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=ut
         ".svg": "image/svg+xml", ".wasm": "application/wasm"}
 
 
+# Where the server serves the script it puts into the page (Server.vorlauf).
+VORLAUF_PFAD = "/test-vorlauf.js"
+
+
 class Server:
     """The site folder on 127.0.0.1 at a free port; every request is kept,
-    with its Host header, so a test can tell what the page asked for."""
+    with its Host header, so a test can tell what the page asked for. With
+    `vorlauf` set to a script, the page runs it before its own scripts, for
+    a browser that cannot be given one (its request is not kept)."""
 
     def __init__(self, ordner):
         self.anfragen = []
+        self.vorlauf = None
         server = self
 
         class Handler(http.server.SimpleHTTPRequestHandler):
@@ -63,8 +74,23 @@ class Server:
                 super().__init__(*args, directory=ordner, **kwargs)
 
             def do_GET(self):
+                if server.vorlauf and self.path == VORLAUF_PFAD:
+                    return self._sende(server.vorlauf.encode(), MIME[".js"])
                 server.anfragen.append((self.headers.get("Host"), self.path))
+                if server.vorlauf and self.path in ("/", "/index.html"):
+                    seite = open(os.path.join(ordner, "index.html"), encoding="utf-8").read()
+                    # Before the first script: the page's own are deferred.
+                    seite = seite.replace("<script ", f'<script src="{VORLAUF_PFAD}"></script>\n<script ', 1)
+                    return self._sende(seite.encode(), MIME[".html"])
                 super().do_GET()
+
+            def _sende(self, inhalt, art):
+                self.send_response(200)
+                self.send_header("Content-Type", art)
+                self.send_header("Content-Length", str(len(inhalt)))
+                self.send_header("Cache-Control", "no-store")
+                self.end_headers()
+                self.wfile.write(inhalt)
 
             def log_message(self, *args):
                 pass
@@ -233,8 +259,8 @@ WEBDRIVER_TASTEN = {"Enter": "\ue006", "NumpadEnter": "\ue007", "Tab": "\ue004",
 
 
 class Firefox:
-    """Headless Firefox ESR with one page, driven through WebDriver BiDi.
-    The same calls as Chromium's where the tests share them."""
+    """Firefox ESR with one page, on the caller's X display, driven through
+    WebDriver BiDi. The same calls as Chromium's where the tests share them."""
 
     def __init__(self, ordner, sprache="de-DE"):
         self.ordner = tempfile.mkdtemp(prefix="firefox-", dir=ordner)
@@ -247,9 +273,11 @@ class Firefox:
                                ("toolkit.telemetry.reportingpolicy.firstRun", False),
                                ("browser.startup.homepage_override.mstone", "ignore")):
                 f.write(f"user_pref({json.dumps(name)}, {json.dumps(wert)});\n")
-        befehl = [shutil.which("firefox-esr") or shutil.which("firefox"), "--headless", "--no-remote",
+        # On the caller's X display: headless, Firefox has no WebGL here, and
+        # Qt's compositor draws with it (each frame an error without).
+        befehl = [shutil.which("firefox-esr") or shutil.which("firefox"), "--no-remote",
                   "--profile", profil, "--remote-debugging-port=0", "--width=1024", "--height=768"]
-        umgebung = dict(os.environ, MOZ_HEADLESS="1", LANG=sprache.replace("-", "_") + ".UTF-8")
+        umgebung = dict(os.environ, LANG=sprache.replace("-", "_") + ".UTF-8")
         self.prozess = Prozess(befehl, profil, umgebung)
         try:
             log = os.path.join(self.ordner, "profil.log")
@@ -320,6 +348,138 @@ class Firefox:
                 except Exception:
                     pass
                 self.bidi.schliesse()
+        finally:
+            self.prozess.ende()
+            shutil.rmtree(self.ordner, ignore_errors=True)
+
+
+# Debian puts WebKitGTK's MiniBrowser beside its libraries, under the
+# machine's multiarch triplet.
+MINIBROWSER = next(iter(sorted(glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser"))), "MiniBrowser")
+
+
+def lokale(ordner, sprache):
+    """The environment for a program that takes its language from the
+    locale (WebKitGTK's navigator.language): `sprache` ("de-DE") as the
+    machine's own locale where it has one, else one made in `ordner` for
+    this program alone from the locales package's sources."""
+    name = sprache.replace("-", "_")
+    umgebung = {"LANG": f"{name}.UTF-8", "LANGUAGE": name}
+    vorhanden = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.lower().split()
+    if f"{name.lower()}.utf8" not in vorhanden and os.path.exists(f"/usr/share/i18n/locales/{name}"):
+        ziel = os.path.join(ordner, "locale")
+        os.makedirs(ziel, exist_ok=True)
+        subprocess.run(["localedef", "-i", name, "-f", "UTF-8", os.path.join(ziel, f"{name}.UTF-8")],
+                       capture_output=True, check=True)
+        umgebung["LOCPATH"] = ziel
+    return umgebung
+
+
+def freier_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class WebKit:
+    """WebKitGTK's MiniBrowser, started and driven by WebKitWebDriver through
+    classic WebDriver; the same calls as Chromium's where the tests share
+    them. It runs on the caller's X display and session bus (WebKitGTK has
+    no headless mode), so its accessibility tree is on the bus for AT-SPI
+    clients. Classic WebDriver runs no script before a page's own: the
+    test's server puts one into the page (Server.vorlauf)."""
+
+    vorlauf_durch_server = True
+
+    def __init__(self, ordner, sprache="de-DE"):
+        self.ordner = tempfile.mkdtemp(prefix="webkit-", dir=ordner)
+        os.mkdir(os.path.join(self.ordner, "profil"))
+        port = freier_port()
+        self.basis = f"http://127.0.0.1:{port}"
+        # WebKitGTK takes navigator.language from the locale.
+        umgebung = dict(os.environ, **lokale(self.ordner, sprache))
+        umgebung.pop("LC_ALL", None)
+        self.prozess = Prozess([shutil.which("WebKitWebDriver"), f"--port={port}", "--host=127.0.0.1"],
+                               os.path.join(self.ordner, "profil"), umgebung)
+        try:
+            warte(lambda: self._bereit(), 60, "WebKitWebDriver's port")
+            optionen = {"binary": MINIBROWSER, "args": ["--automation", "--enable-write-console-messages-to-stdout=true"]}
+            antwort = self._http("POST", "/session", {"capabilities": {"alwaysMatch": {
+                "webkitgtk:browserOptions": optionen, "pageLoadStrategy": "normal"}}})
+            self.sitzung = antwort["sessionId"]
+            self._http("POST", f"/session/{self.sitzung}/window/rect", {"width": 1024, "height": 768})
+        except BaseException:
+            self.ende()
+            raise
+
+    def _bereit(self):
+        try:
+            return self._http("GET", "/status").get("ready")
+        except OSError:
+            return False
+
+    def _http(self, methode, pfad, daten=None):
+        anfrage = urllib.request.Request(self.basis + pfad, method=methode,
+                                         data=None if daten is None else json.dumps(daten).encode(),
+                                         headers={"Content-Type": "application/json"})
+        try:
+            with urllib.request.urlopen(anfrage, timeout=60) as antwort:
+                return json.load(antwort)["value"]
+        except urllib.error.HTTPError as f:
+            raise Fehler(f"WebDriver {methode} {pfad}: {f.read().decode(errors='replace')}") from None
+
+    def befehl(self, methode, pfad, daten=None):
+        return self._http(methode, f"/session/{self.sitzung}{pfad}", daten)
+
+    def werte(self, ausdruck):
+        """The value of a JavaScript expression in the page (awaited)."""
+        skript = (f"const fertig = arguments[arguments.length - 1]; Promise.resolve().then(async () => ({ausdruck}))"
+                  ".then(w => fertig({w: JSON.stringify(w)}), f => fertig({f: String(f && f.stack || f)}));")
+        ergebnis = self.befehl("POST", "/execute/async", {"script": skript, "args": []})
+        if "f" in ergebnis:
+            raise Fehler(f"{ausdruck}: {ergebnis['f']}")
+        return None if ergebnis.get("w") is None else json.loads(ergebnis["w"])
+
+    def lade(self, url):
+        self.befehl("POST", "/url", {"url": url})
+
+    def _tasten(self, folge):
+        self.befehl("POST", "/actions", {"actions": [{"type": "key", "id": "tastatur", "actions": folge}]})
+
+    def taste(self, taste, text=None, code=None, vk=None, modifiers=0, ort=0):
+        wert = WEBDRIVER_TASTEN.get(code or taste, text or taste)
+        folge = [{"type": "keyDown", "value": wert}, {"type": "keyUp", "value": wert}]
+        if modifiers & 8:
+            folge = [{"type": "keyDown", "value": WEBDRIVER_TASTEN["Shift"]}, *folge,
+                     {"type": "keyUp", "value": WEBDRIVER_TASTEN["Shift"]}]
+        self._tasten(folge)
+
+    def tippe(self, text):
+        self._tasten([a for z in text for a in ({"type": "keyDown", "value": z}, {"type": "keyUp", "value": z})])
+
+    def enter(self, ziffernblock=False):
+        self.taste("Enter", code="NumpadEnter" if ziffernblock else "Enter")
+
+    def tab(self, zurueck=False):
+        self.taste("Tab", modifiers=8 if zurueck else 0)
+
+    def klicke(self, x, y, rechts=False):
+        knopf = 2 if rechts else 0
+        self.befehl("POST", "/actions", {"actions": [{
+            "type": "pointer", "id": "maus", "parameters": {"pointerType": "mouse"},
+            "actions": [{"type": "pointerMove", "x": int(x), "y": int(y)}, {"type": "pointerDown", "button": knopf},
+                        {"type": "pointerUp", "button": knopf}]}]})
+
+    def bild(self, datei):
+        speichere_bild(datei, self.befehl("GET", "/screenshot"))
+
+    def ende(self):
+        try:
+            if getattr(self, "sitzung", None):
+                try:
+                    self.befehl("DELETE", "")
+                except Exception:
+                    pass
         finally:
             self.prozess.ende()
             shutil.rmtree(self.ordner, ignore_errors=True)

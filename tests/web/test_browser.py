@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright 2026 The Kalkulon developers
 """Kalkulon's page served from 127.0.0.1, in headless Chromium (through the
-DevTools protocol: keys, taps, the accessibility tree) or Firefox ESR
-(through WebDriver BiDi: keys).
-Usage: test_browser.py chromium|firefox SITE FORM.ui CASE, CASE one of FAELLE."""
+DevTools protocol: keys, taps, the accessibility tree), Firefox ESR
+(through WebDriver BiDi: keys) or WebKitGTK's MiniBrowser (through classic
+WebDriver: keys; its accessibility tree through AT-SPI), the last two on the
+X display and session bus they are run with (tests/unter_xvfb.sh).
+Usage: test_browser.py chromium|firefox|webkit SITE FORM.ui CASE, CASE one of FAELLE."""
 
 import math
 import pathlib
@@ -13,7 +15,7 @@ import tempfile
 import time
 import xml.etree.ElementTree as ET
 
-from seite import Chromium, Fehler, Firefox, Server, warte
+from seite import Chromium, Fehler, Firefox, Server, WebKit, warte
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
 from drill import TAB_FOLGE, gesprochen, loesung, naechste_frage  # noqa: E402
@@ -22,13 +24,19 @@ BROWSER, SITE, FORMULAR, FALL = sys.argv[1:5]
 
 # The element with the focus as the page shows it (none while a page loads).
 FOKUS = """(e => e ? {id: e.id, rolle: e.getAttribute('role') || (e.tagName === 'INPUT' ? 'textbox' : ''),
-    name: e.getAttribute('aria-label'), wert: e.value, beschreibung: e.getAttribute('aria-description') || '',
+    name: e.getAttribute('aria-label'), wert: e.value,
+    beschreibung: (document.getElementById(e.getAttribute('aria-describedby')) || {textContent: ''}).textContent,
     an: e.getAttribute('aria-checked') || e.getAttribute('aria-selected')}
     : {id: '', rolle: '', name: null, wert: null, beschreibung: '', an: null})(document.activeElement)"""
 ANSAGE = "(document.getElementById('kalkulon-ansage') || {textContent: ''}).textContent"
-# Set up before the page loads: breaches of the page's policy, and the
-# focus's ways (shown when a case fails).
+# Set up before the page loads: breaches of the page's policy, errors (none
+# may come, in any engine), and the focus's ways (shown when a case fails).
 VOR_DEM_LADEN = """
+window.kalkulonFehler = [];
+window.addEventListener('error', e => kalkulonFehler.push('error: ' + e.message));
+window.addEventListener('unhandledrejection', e => kalkulonFehler.push('unhandled rejection: ' + (e.reason && e.reason.stack || e.reason)));
+const kalkulonConsoleError = console.error;
+console.error = (...a) => { kalkulonFehler.push('console.error: ' + a.join(' ')); kalkulonConsoleError.apply(console, a); };
 window.kalkulonVerstoesse = [];
 window.kalkulonFokuswege = [];
 document.addEventListener('securitypolicyviolation', e => kalkulonVerstoesse.push(e.violatedDirective + ' ' + e.blockedURI));
@@ -68,11 +76,17 @@ class Test:
     def __init__(self, ordner, sprache="de-DE", touch=False):
         self.server = Server(SITE)
         try:
-            self.b = Chromium(ordner, sprache, touch) if BROWSER == "chromium" else Firefox(ordner, sprache)
+            if BROWSER == "chromium":
+                self.b = Chromium(ordner, sprache, touch)
+            else:
+                self.b = Firefox(ordner, sprache) if BROWSER == "firefox" else WebKit(ordner, sprache)
         except BaseException:
             self.server.ende()
             raise
-        self.b.vor_dem_laden(VOR_DEM_LADEN)
+        if getattr(self.b, "vorlauf_durch_server", False):
+            self.server.vorlauf = VOR_DEM_LADEN
+        else:
+            self.b.vor_dem_laden(VOR_DEM_LADEN)
 
     def starte(self):
         self.b.lade(self.server.url)
@@ -150,6 +164,15 @@ def drill(t):
     t.tab_bis("Start")
     t.b.enter()
     frage = t.warte_auf_fokus("textbox", r".+ .+ .+")["name"]
+    # A tablet's keyboard for answers: the ordinary one (iPads offer no
+    # minus sign on a numeric or decimal one), without autocorrection,
+    # capitals or spelling help.
+    feld = t.b.werte("""(e => ({typ: e.type, inputmode: e.getAttribute('inputmode'), rechtschreibung: e.spellcheck,
+        autocapitalize: e.getAttribute('autocapitalize'), autocorrect: e.getAttribute('autocorrect'),
+        autocomplete: e.getAttribute('autocomplete')}))(document.activeElement)""")
+    if feld != {"typ": "text", "inputmode": None, "rechtschreibung": False, "autocapitalize": "off",
+                "autocorrect": "off", "autocomplete": "off"}:
+        raise Fehler(f"the answer field asks a tablet for the wrong keyboard: {feld}")
     t.b.tippe(str(loesung(frage)))
     t.b.enter()
     ansage = t.warte_auf_ansage(rf"^Rechnung 1: Richtig! {re.escape(frage)} gleich {gesprochen(loesung(frage))}\. ")
@@ -250,7 +273,8 @@ def zugang(t):
         if len(knoten) != 1:
             raise Fehler(f"{len(knoten)} focused nodes in the accessibility tree: {knoten}")
         k = knoten[0]
-        return k["role"]["value"], k.get("name", {}).get("value", ""), k.get("value", {}).get("value", "")
+        return (k["role"]["value"], k.get("name", {}).get("value", ""), k.get("value", {}).get("value", ""),
+                k.get("description", {}).get("value", ""))
 
     def live_text():
         knoten = {k["nodeId"]: k for k in baum()}
@@ -282,6 +306,8 @@ def zugang(t):
     t.b.enter()
     frage = t.warte_auf_fokus("textbox", r".+ .+ .+")["name"]
     warte(lambda: fokussiert()[:2] == ("textbox", frage), 15, f"the answer field heard as {frage!r}, not {fokussiert()}")
+    if not re.fullmatch(r"Zeit für die Aufgabe: \d+ Sekunden\.", fokussiert()[3]):  # no score yet
+        raise Fehler(f"the answer field's description is {fokussiert()[3]!r}")
     for art, muster in (("richtig", r"^Rechnung 1: Richtig! "), ("falsch", r"^Rechnung 2: Falsch! "),
                         ("ungueltig", r"^Falsche Eingabe$")):
         antwort = {"richtig": str(loesung(frage)), "falsch": str(loesung(frage) + 1000), "ungueltig": "x"}[art]
@@ -295,6 +321,71 @@ def zugang(t):
             warte(lambda: fokussiert()[:2] == ("textbox", frage), 15, f"the next question {frage!r} heard as the focus")
     warte(lambda: fokussiert()[:2] == ("button", "OK"), 15, f"the box's OK heard as the focus, not {fokussiert()}")
     t.b.enter()
+    warte(lambda: fokussiert()[0] == "textbox" and re.fullmatch(r".+ .+ .+", fokussiert()[1]) and
+          re.match(r"Zeit für die Aufgabe: \d+ Sekunden\. Gesamt: 2\. ", fokussiert()[3]), 15,
+          f"after the box the answer field with the question's time and score, not {fokussiert()}")
+
+
+def zugang_atspi(t):
+    """What WebKit's accessibility tree gives a screen reader, read through
+    AT-SPI as Orca reads it (VoiceOver on an iPad reads WebKit's): at every
+    Tab stop a focus event on an object named after the control, with its
+    role; the answer field with the question's time and the score as its
+    description; the live region with each kind of announcement."""
+    from atspi_hoerer import ROLLEN, Hoerer
+
+    hoerer = Hoerer()
+    try:
+        t.starte()
+
+        def fokus_nach(schritt, erwartet, was):
+            """Does `schritt` and waits for the focus event it must bring:
+            exactly one, on `erwartet` (role, name, the name a pattern);
+            gives its name and description."""
+            time.sleep(0.3)  # what came before, heard before
+            hoerer.pumpe()
+            seit = len(hoerer.fokusse)
+            schritt()
+
+            def gekommen():
+                hoerer.pumpe()
+                return hoerer.fokusse[seit:]
+            def passt(n):
+                return n and n[-1][0] == erwartet[0] and re.fullmatch(erwartet[1], n[-1][1])
+            neu = warte(lambda: passt(n := gekommen()) and n, 15,
+                        f"{was}: a focus event on {erwartet}; heard {gekommen()}")
+            time.sleep(0.3)  # a second event would come at once
+            if gekommen() != neu[-1:]:
+                raise Fehler(f"{was}: not one focus event on {erwartet} but {gekommen()}")
+            return neu[-1][1:]
+
+        for seite, folge in TAB_FOLGE.items():
+            t.zur_seite(seite)
+            erwartet = [(ROLLEN[r], re.escape(n)) for r, n in folge]
+            for stop in erwartet[1:] + erwartet[:1]:
+                fokus_nach(lambda: t.weiter(t.b.tab), stop, f"{seite}, Tab")
+
+        # The drill: the question with its time, each kind of answer heard.
+        t.zur_seite("Rechentrainer")
+        t.tab_bis("Start")
+        frage, beschreibung = fokus_nach(t.b.enter, ("entry", r".+ .+ .+"), "Start")
+        if not re.fullmatch(r"Zeit für die Aufgabe: \d+ Sekunden\.", beschreibung):  # no score yet
+            raise Fehler(f"the answer field's description is {beschreibung!r}")
+        for art, muster in (("richtig", r"^Rechnung 1: Richtig! "), ("falsch", r"^Rechnung 2: Falsch! ")):
+            t.b.tippe(str(loesung(frage) + (0 if art == "richtig" else 1000)))
+            t.b.enter()
+            text = warte(lambda: re.search(muster, hoerer.text("kalkulon-ansage")) and hoerer.text("kalkulon-ansage"),
+                         15, f"{muster!r} in the live region; it holds {hoerer.text('kalkulon-ansage')!r}")
+            frage = t.warte_auf_fokus("textbox", re.escape(naechste_frage(text)))["name"]
+        t.b.tippe("x")
+        fokus_nach(t.b.enter, ("push button", "OK"), "Falsche Eingabe")
+        warte(lambda: hoerer.text("kalkulon-ansage") == "Falsche Eingabe", 15,
+              f"'Falsche Eingabe' in the live region; it holds {hoerer.text('kalkulon-ansage')!r}")
+        _, beschreibung = fokus_nach(t.b.enter, ("entry", r".+ .+ .+"), "OK")
+        if not re.match(r"Zeit für die Aufgabe: \d+ Sekunden\. Gesamt: 2\. Richtig: 1 = 50%\.", beschreibung):
+            raise Fehler(f"after the box the answer field's description is {beschreibung!r}")
+    finally:
+        hoerer.ende()
 
 
 def datenschutz(t):
@@ -317,9 +408,14 @@ def datenschutz(t):
         worker: (await navigator.serviceWorker.getRegistrations()).length}))()""")
     if gespeichert != {"cookies": "", "local": 0, "session": 0, "datenbanken": 0, "caches": 0, "worker": 0}:
         raise Fehler(f"the page stored something: {gespeichert}")
-    # Every request the browser made (Chromium's network log), not only
+    # Every request the browser made (Chromium's network log; elsewhere what
+    # the page itself fetched, as its resource timing lists it), not only
     # those the server saw.
-    adressen = [e["params"]["request"]["url"] for e in t.b.cdp.ereignisse if e.get("method") == "Network.requestWillBeSent"]
+    if BROWSER == "chromium":
+        adressen = [e["params"]["request"]["url"] for e in t.b.cdp.ereignisse
+                    if e.get("method") == "Network.requestWillBeSent"]
+    else:
+        adressen = t.b.werte("[location.href, ...performance.getEntriesByType('resource').map(e => e.name)]")
     fremd = [a for a in adressen if not a.startswith(t.server.url)]
     if fremd or not adressen:
         raise Fehler(f"requests beyond the site: {fremd}")
@@ -406,18 +502,34 @@ FAELLE = {
     "drill": (drill, {}),
     "koerper-de": (lambda t: koerper(t, ","), {"sprache": "de-DE"}),
     "koerper-en": (lambda t: koerper(t, "."), {"sprache": "en-US"}),
-    "zugang": (zugang, {}),
+    "zugang": (lambda t: zugang_atspi(t) if BROWSER == "webkit" else zugang(t), {}),
     "datenschutz": (datenschutz, {}),
     "beenden": (beenden, {}),
     "touch": (touch, {"touch": True}),
 }
 
 
-NUR_CHROMIUM = {"zugang", "touch", "datenschutz"}
+# The cases only some engines can run: touch needs Chromium's touch
+# emulation (WebKitGTK and Firefox ESR send taps as mouse clicks); the
+# accessibility tree is read through the DevTools protocol in Chromium and
+# through AT-SPI in WebKitGTK.
+NUR_IN = {"touch": {"chromium"}, "zugang": {"chromium", "webkit"}}
+
+
+def keine_fehler(t):
+    """No error in the page, in any engine: thrown, rejected unhandled, or
+    written to the console (Chromium's own console too)."""
+    fehler = t.b.werte("kalkulonFehler")
+    if BROWSER == "chromium":
+        fehler += [str(e["params"]) for e in t.b.cdp.ereignisse
+                   if e.get("method") == "Runtime.exceptionThrown"
+                   or (e.get("method") == "Runtime.consoleAPICalled" and e["params"].get("type") == "error")]
+    if fehler:
+        raise Fehler(f"errors in the page: {fehler}")
 
 
 def main():
-    if BROWSER not in ("chromium", "firefox") or (BROWSER != "chromium" and FALL in NUR_CHROMIUM):
+    if BROWSER not in ("chromium", "firefox", "webkit") or BROWSER not in NUR_IN.get(FALL, {BROWSER}):
         print(f"{FALL} is not a case for {BROWSER}")
         return 2
     fall, browser = FAELLE[FALL]
@@ -425,6 +537,7 @@ def main():
         test = Test(ordner, **browser)
         try:
             fall(test)
+            keine_fehler(test)
         except (Fehler, ValueError) as f:
             test.b.bild(f"{BROWSER}-{FALL}-fehler.png")
             print(f"FAIL: {f} (the screen: {BROWSER}-{FALL}-fehler.png)")
