@@ -108,10 +108,34 @@ private_apt() {
 fetch_debian_source() {
     local package="$1" version="$2" dir="$3"
     private_apt deb-src "$dir/apt"
-    (cd "$dir" && "${APT[@]}" source --download-only "$package=$version") ||
-        { echo "$package $version: no archive of this machine's apt sources offers it" >&2; return 1; }
+    if ! (cd "$dir" && "${APT[@]}" source --download-only "$package=$version"); then
+        fetch_upstream_of_debian_source "$package" "$version" "$dir" && return 0
+        echo "$package $version: no archive of this machine's apt sources offers it" >&2
+        return 1
+    fi
     (cd "$dir" && dpkg-source -x "${package}_${version#*:}.dsc" source >"$dir/source.log" 2>&1) ||
         { cat "$dir/source.log"; echo "$package: unpacking the source failed" >&2; return 1; }
+}
+
+# fetch_upstream_of_debian_source PACKAGE VERSION FOLDER (with APT set): for
+# a mirror that offers a source package's .dsc and upstream tarball but not
+# its Debian part (seen: HTTP 404 for mpfr4_4.2.2-1.debian.tar.xz alone).
+# Each file that can be fetched is checked against the hash of the
+# archive's signed index (apt-helper); with the upstream tarball there, it
+# is unpacked into FOLDER/source without Debian's changes, and a line says
+# so. Fails where the upstream tarball is missing too.
+fetch_upstream_of_debian_source() {
+    local package="$1" version="$2" dir="$3" uri file size hash upstream=""
+    while read -r uri file size hash; do
+        uri="${uri//\'/}"
+        if /usr/lib/apt/apt-helper -qq download-file "$uri" "$dir/$file" "$hash" >/dev/null 2>&1; then
+            case "$file" in *.orig.tar.*) upstream="$file" ;; esac
+        fi
+    done < <(cd "$dir" && "${APT[@]}" source --print-uris "$package=$version" | grep "^'")
+    [ -n "$upstream" ] || return 1
+    mkdir -p "$dir/source"
+    tar -xf "$dir/$upstream" -C "$dir/source" --strip-components=1 || return 1
+    echo "$package $version: the archive lacks Debian's part of the source; built from the upstream tarball $upstream (checked against the archive's index) without Debian's patches" >&2
 }
 
 # fetch_debian_packages ARCH FOLDER PACKAGE...: Debian's binary packages of

@@ -53,7 +53,7 @@
             const paar = rolle === "textbox" ? felder : fokusse;
             // Never back to the element of the kind that had the focus last:
             // a field, a box's button, the field again is three elements.
-            const ziel = paar.includes(aktuell) && !neu ? aktuell : paar[1 - paar.indexOf(zuletzt.get(paar))] || paar[0];
+            const ziel = paar.includes(aktuell) && !neu ? aktuell : zuletzt.get(paar) === paar[0] ? paar[1] : paar[0];
             zuletzt.set(paar, ziel);
             if (paar === fokusse) setze(ziel, "role", rolle);
             setze(ziel, "aria-label", name);
