@@ -451,8 +451,9 @@ def beenden(t):
     # with Enter.
     t.b.klicke(*t.b.werte("(r => [r.left + r.width / 2, r.top + r.height / 2])"
                           "(document.getElementById('kalkulon-neustart').getBoundingClientRect())"))
-    warte(lambda: t.b.werte("!document.querySelector('#kalkulon-programm').hidden && "
-                            "!!document.activeElement.getAttribute('aria-label')"), 30, "Kalkulon started again")
+    # Asked while the page reloads too, when it may have no body yet.
+    warte(lambda: t.b.werte("(p => !!p && !p.hidden && !!document.activeElement?.getAttribute('aria-label'))"
+                            "(document.querySelector('#kalkulon-programm'))"), 30, "Kalkulon started again")
 
 
 def touch(t):
