@@ -125,16 +125,17 @@ fetch_debian_source() {
 # is unpacked into FOLDER/source without Debian's changes, and a line says
 # so. Fails where the upstream tarball is missing too.
 fetch_upstream_of_debian_source() {
-    local package="$1" version="$2" dir="$3" uri file size hash upstream=""
+    local package="$1" version="$2" dir="$3" uri file size hash upstream
+    # apt lists only what it has not fetched (and checked) already.
     while read -r uri file size hash; do
-        uri="${uri//\'/}"
-        if /usr/lib/apt/apt-helper -qq download-file "$uri" "$dir/$file" "$hash" >/dev/null 2>&1; then
-            case "$file" in *.orig.tar.*) upstream="$file" ;; esac
-        fi
+        /usr/lib/apt/apt-helper -qq download-file "${uri//\'/}" "$dir/$file" "$hash" >/dev/null 2>&1 || true
     done < <(cd "$dir" && "${APT[@]}" source --print-uris "$package=$version" | grep "^'")
+    upstream="${version#*:}" # the tarball's name has no epoch and no Debian revision
+    upstream="$(cd "$dir" && ls "${package}_${upstream%-*}".orig.tar.* 2>/dev/null | head -1)"
     [ -n "$upstream" ] || return 1
     mkdir -p "$dir/source"
-    tar -xf "$dir/$upstream" -C "$dir/source" --strip-components=1 || return 1
+    tar -xf "$dir/$upstream" -C "$dir/source" --strip-components=1 ||
+        { echo "$package: unpacking $upstream failed" >&2; return 1; }
     echo "$package $version: the archive lacks Debian's part of the source; built from the upstream tarball $upstream (checked against the archive's index) without Debian's patches" >&2
 }
 

@@ -18,7 +18,9 @@
 # (the default build's Debian package installed into a Debian 13 root that
 # scripts/debian13.sh makes once per machine, tested there with Qt 6.8 and
 # Orca 48), after "windows" the test preset "windows-debian13" (the Windows
-# program read through UI Automation under that root's Wine 10).
+# program read through UI Automation under that root's Wine 10), after
+# "arm64" the test preset "arm64-debian13" (the arm64 package's dependencies
+# met from Debian 13's arm64 archive, its window against those libraries).
 # Exits non-zero on the first failure.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages build test
@@ -41,7 +43,12 @@ for preset in default sanitize fuzz mpfr windows-core windows arm64 web; do
     cmake --workflow --preset "$preset"
     passed=$((passed + $(ctest --preset "$preset" -N | sed -n 's/^Total Tests: //p')))
     # The checks in the Debian 13 root, after the build they test.
-    case "$preset" in default) extra=debian13 ;; windows) extra=windows-debian13 ;; *) extra="" ;; esac
+    case "$preset" in
+    default) extra=debian13 ;;
+    windows) extra=windows-debian13 ;;
+    arm64) extra=arm64-debian13 ;;
+    *) extra="" ;;
+    esac
     if [ -n "$extra" ] && $debian13; then
         echo "== Test preset: $extra"
         ctest --preset "$extra"

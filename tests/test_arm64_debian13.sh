@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Kalkulon developers
+# The arm64 package on Debian 13 (a Raspberry Pi on Raspberry Pi OS, which is
+# built on it): apt of the Debian 13 root that scripts/debian13.sh makes,
+# with a private state whose one architecture is arm64 (nothing installed,
+# no foreign architecture added, each file checked against the archive's
+# signed index), resolves the package's dependencies against Debian 13's
+# arm64 archive and fetches them; they are unpacked with the package into a
+# scratch folder of the build, and the packaged program's real-window test
+# runs under qemu-aarch64 against those libraries (Qt 6.8).
+# Usage: test_arm64_debian13.sh BUILD_DIR
+set -euo pipefail
+HIER="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+BUILD="$1"
+source "$HIER/debian13_wurzel.sh"
+
+PAKET="$BUILD/debian13-paket"
+ZIEL="$BUILD/debian13-arm64"
+rm -rf "$PAKET" "$ZIEL"
+(cd "$BUILD" && cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$PAKET" >/dev/null)
+DEB="$(ls "$PAKET"/kalkulon_*_arm64.deb)"
+echo "package: $(basename "$DEB"), root: $WURZEL (Debian $(cat "$WURZEL/etc/debian_version"))"
+
+# The archive's files stay in the build folder between runs (apt fetches
+# only what changed); the root sees the clone at its own path.
+in_root_overlay "$WURZEL" bash -euo pipefail -c '
+    deb="$1" apt_ordner="$2" ziel="$3"
+    mkdir -p "$apt_ordner/lists/partial" "$apt_ordner/archives/partial" "$ziel"
+    : >"$apt_ordner/status"
+    apt=(apt-get -qq -o "Dir::State::Lists=$apt_ordner/lists" -o "Dir::Cache=$apt_ordner"
+         -o "Dir::State::status=$apt_ordner/status" -o "Dir::State::extended_states=$apt_ordner/extended_states"
+         -o APT::Architecture=arm64 -o APT::Architectures::=arm64 -o APT::Install-Recommends=false
+         -o APT::Sandbox::User=root -o Debug::NoLocking=1)
+    "${apt[@]}" update
+    "${apt[@]}" -y --download-only install "$deb" >"$apt_ordner/apt.log" 2>&1 ||
+        { cat "$apt_ordner/apt.log"; echo "FAIL: the package'"'"'s dependencies cannot be met on Debian 13 arm64"; exit 1; }
+    for paket in "$apt_ordner"/archives/*.deb "$deb"; do dpkg-deb -x "$paket" "$ziel"; done
+    echo "Debian 13 arm64: $(ls "$apt_ordner"/archives/*.deb | wc -l) packages besides Kalkulon, Qt $(ls "$apt_ordner"/archives | sed -n "s/^libqt6core6t64_\([^_]*\)_.*/\1/p")"
+' test_arm64_debian13 "$DEB" "$BUILD/debian13-arm64-apt" "$ZIEL"
+
+bash "$HIER/test_arm64_fenster.sh" "$BUILD/screenshot-arm64-debian13.png" \
+    bash "$ROOT/cmake/qemu-run.sh" "$ZIEL" "$ZIEL/usr/bin/kalkulon"
+echo "PASS: the arm64 package's dependencies are met on Debian 13, and its window works against Debian 13's arm64 libraries"
