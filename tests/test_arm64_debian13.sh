@@ -12,13 +12,13 @@
 # Usage: test_arm64_debian13.sh BUILD_DIR
 set -euo pipefail
 HIER="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-BUILD="$1"
+BAU="$1" # common.sh (through debian13_wurzel.sh) has a BUILD of its own
 source "$HIER/debian13_wurzel.sh"
 
-PAKET="$BUILD/debian13-paket"
-ZIEL="$BUILD/debian13-arm64"
+PAKET="$BAU/debian13-paket"
+ZIEL="$BAU/debian13-arm64"
 rm -rf "$PAKET" "$ZIEL"
-(cd "$BUILD" && cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$PAKET" >/dev/null)
+(cd "$BAU" && cpack -G DEB --config "$BAU/CPackConfig.cmake" -B "$PAKET" >/dev/null)
 DEB="$(ls "$PAKET"/kalkulon_*_arm64.deb)"
 echo "package: $(basename "$DEB"), root: $WURZEL (Debian $(cat "$WURZEL/etc/debian_version"))"
 
@@ -35,10 +35,13 @@ in_root_overlay "$WURZEL" bash -euo pipefail -c '
     "${apt[@]}" update
     "${apt[@]}" -y --download-only install "$deb" >"$apt_ordner/apt.log" 2>&1 ||
         { cat "$apt_ordner/apt.log"; echo "FAIL: the package'"'"'s dependencies cannot be met on Debian 13 arm64"; exit 1; }
+    # Debian 13 keeps everything under /usr; /lib is the link base-files
+    # makes on installation, which unpacking alone does not.
+    ln -s usr/lib "$ziel/lib"
     for paket in "$apt_ordner"/archives/*.deb "$deb"; do dpkg-deb -x "$paket" "$ziel"; done
     echo "Debian 13 arm64: $(ls "$apt_ordner"/archives/*.deb | wc -l) packages besides Kalkulon, Qt $(ls "$apt_ordner"/archives | sed -n "s/^libqt6core6t64_\([^_]*\)_.*/\1/p")"
-' test_arm64_debian13 "$DEB" "$BUILD/debian13-arm64-apt" "$ZIEL"
+' test_arm64_debian13 "$DEB" "$BAU/debian13-arm64-apt" "$ZIEL"
 
-bash "$HIER/test_arm64_fenster.sh" "$BUILD/screenshot-arm64-debian13.png" \
+bash "$HIER/test_arm64_fenster.sh" "$BAU/screenshot-arm64-debian13.png" \
     bash "$ROOT/cmake/qemu-run.sh" "$ZIEL" "$ZIEL/usr/bin/kalkulon"
 echo "PASS: the arm64 package's dependencies are met on Debian 13, and its window works against Debian 13's arm64 libraries"

@@ -9,13 +9,13 @@
 # Usage: test_debian13.sh BUILD_DIR
 set -euo pipefail
 HIER="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-BUILD="$1"
+BAU="$1" # common.sh (through debian13_wurzel.sh) has a BUILD of its own
 source "$HIER/debian13_wurzel.sh"
 
 # The package, into the build folder, which the root sees at its own path.
-PAKET="$BUILD/debian13-paket"
+PAKET="$BAU/debian13-paket"
 rm -rf "$PAKET"
-(cd "$BUILD" && cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$PAKET" >/dev/null)
+(cd "$BAU" && cpack -G DEB --config "$BAU/CPackConfig.cmake" -B "$PAKET" >/dev/null)
 DEB="$(ls "$PAKET"/kalkulon_*.deb)"
 echo "package: $(basename "$DEB"), root: $WURZEL (Debian $(cat "$WURZEL/etc/debian_version"))"
 
@@ -30,5 +30,5 @@ in_root_overlay "$WURZEL" bash -euo pipefail -c '
     echo "installed: kalkulon $(dpkg-query -W -f="\${Version}" kalkulon) against Qt $(dpkg-query -W -f="\${Version}" libqt6core6t64) and Orca $(dpkg-query -W -f="\${Version}" orca)"
     bash "$hier/test_window.sh" /usr/bin/kalkulon "$build/screenshot-debian13.png"
     bash "$hier/test_orca.sh" /usr/bin/kalkulon
-' test_debian13 "$DEB" "$HIER" "$BUILD"
+' test_debian13 "$DEB" "$HIER" "$BAU"
 echo "PASS: on Debian 13 the package installs with apt, its window works and Orca reads it"
