@@ -6,10 +6,12 @@
 # test defines it). fehler MESSAGE ends the test as failed.
 ORDNER="$(mktemp -d)"
 XVFB_PID="" APP_PID=""
+# Each step goes on whatever the one before it gave (under set -e a kill of
+# a program that had already ended would leave the X server running).
 aufraeumen() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-    declare -F emulator_ende >/dev/null && emulator_ende
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    [ -z "$APP_PID" ] || kill "$APP_PID" 2>/dev/null || true
+    ! declare -F emulator_ende >/dev/null || emulator_ende || true
+    [ -z "$XVFB_PID" ] || kill "$XVFB_PID" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$ORDNER"
 }

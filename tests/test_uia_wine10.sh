@@ -21,7 +21,8 @@ in_root_overlay "$WURZEL" bash -euo pipefail -c '
     XVFB_PID=""
     export WINEPREFIX=/root/wine10 # made with the root, written on the throwaway layer
     wine_run=(bash "$hier/../cmake/wine-run.sh")
-    trap "\"\${wine_run[@]}\" --stop; [ -n \"\$XVFB_PID\" ] && kill \"\$XVFB_PID\"; rm -rf \"\$ordner\"" EXIT
+    # Each step whatever the one before gave (set -e holds in the trap too).
+    trap "\"\${wine_run[@]}\" --stop || true; [ -z \"\$XVFB_PID\" ] || kill \"\$XVFB_PID\" || true; rm -rf \"\$ordner\"" EXIT
     x86_64-w64-mingw32-g++-posix -std=c++17 -O1 -Wall -Werror -static -o "$ordner/uia_leser.exe" \
         "$hier/uia/uia_leser.cpp" -luiautomationcore -lole32 -loleaut32 -luuid
     source "$hier/deutsch.sh"
