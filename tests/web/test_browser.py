@@ -518,11 +518,15 @@ NUR_IN = {"touch": {"chromium"}, "zugang": {"chromium", "webkit"}}
 
 
 def keine_fehler(t):
-    """No error in the page, in any engine: thrown, rejected unhandled, or
-    written to the console (Chromium's own console too)."""
+    """No error in the page the case ends on, in any engine: thrown,
+    rejected unhandled, or written to the console (Chromium's own console
+    too, from the page's last load on, as the page's own record goes)."""
     fehler = t.b.werte("kalkulonFehler")
     if BROWSER == "chromium":
-        fehler += [str(e["params"]) for e in t.b.cdp.ereignisse
+        ereignisse = t.b.cdp.ereignisse
+        geladen = [i for i, e in enumerate(ereignisse)
+                   if e.get("method") == "Page.frameNavigated" and not e["params"]["frame"].get("parentId")]
+        fehler += [str(e["params"]) for e in ereignisse[geladen[-1] if geladen else 0:]
                    if e.get("method") == "Runtime.exceptionThrown"
                    or (e.get("method") == "Runtime.consoleAPICalled" and e["params"].get("type") == "error")]
     if fehler:
