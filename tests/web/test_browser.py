@@ -75,22 +75,40 @@ def geometrie(name):
 class Test:
     def __init__(self, ordner, sprache="de-DE", touch=False):
         self.server = Server(SITE)
+        self.browser_art = (ordner, sprache, touch)
         try:
-            if BROWSER == "chromium":
-                self.b = Chromium(ordner, sprache, touch)
-            else:
-                self.b = Firefox(ordner, sprache) if BROWSER == "firefox" else WebKit(ordner, sprache)
+            self.b = self._neuer_browser()
         except BaseException:
             self.server.ende()
             raise
-        if getattr(self.b, "vorlauf_durch_server", False):
+
+    def _neuer_browser(self):
+        ordner, sprache, touch = self.browser_art
+        if BROWSER == "chromium":
+            b = Chromium(ordner, sprache, touch)
+        else:
+            b = Firefox(ordner, sprache) if BROWSER == "firefox" else WebKit(ordner, sprache)
+        if getattr(b, "vorlauf_durch_server", False):
             self.server.vorlauf = VOR_DEM_LADEN
         else:
-            self.b.vor_dem_laden(VOR_DEM_LADEN)
+            b.vor_dem_laden(VOR_DEM_LADEN)
+        return b
 
     def starte(self):
-        self.b.lade(self.server.url)
-        warte(lambda: self.fokus()["name"], 30, "the program's first focus")
+        try:
+            self.b.lade(self.server.url)
+            warte(lambda: self.fokus()["name"], 30, "the program's first focus")
+        except Fehler as f:
+            # WebKitGTK's web process crashed once while loading the page
+            # (1 load in about 60, "session deleted because of page crash");
+            # said on the test's output and tried once in a new session.
+            if "page crash" not in str(f):
+                raise
+            print(f"NOTE: the browser's page crashed while loading; once more in a new session ({f})")
+            self.b.ende()
+            self.b = self._neuer_browser()
+            self.b.lade(self.server.url)
+            warte(lambda: self.fokus()["name"], 30, "the program's first focus")
 
     def fokus(self):
         return self.b.werte(FOKUS)
@@ -544,9 +562,12 @@ def main():
             fall(test)
             keine_fehler(test)
         except (Fehler, ValueError) as f:
-            test.b.bild(f"{BROWSER}-{FALL}-fehler.png")
             print(f"FAIL: {f} (the screen: {BROWSER}-{FALL}-fehler.png)")
-            print("the focus's last ways:", test.b.werte("kalkulonFokuswege.slice(-8)"))
+            try:
+                test.b.bild(f"{BROWSER}-{FALL}-fehler.png")
+                print("the focus's last ways:", test.b.werte("kalkulonFokuswege.slice(-8)"))
+            except Fehler as weiterer:  # a browser that went away shows nothing more
+                print(f"nothing more to show: {weiterer}")
             return 1
         finally:
             test.ende()
