@@ -22,25 +22,21 @@ rm -rf "$PAKET" "$ZIEL"
 DEB="$(ls "$PAKET"/kalkulon_*_arm64.deb)"
 echo "package: $(basename "$DEB"), root: $WURZEL (Debian $(cat "$WURZEL/etc/debian_version"))"
 
-# The archive's files stay in the build folder between runs (apt fetches
-# only what changed); the root sees the clone at its own path.
+# fetch_debian_packages, inside the root with its apt sources; the files
+# stay in the build folder between runs (apt fetches only what changed),
+# which the root sees at its own path.
 in_root_overlay "$WURZEL" bash -euo pipefail -c '
-    deb="$1" apt_ordner="$2" ziel="$3"
-    mkdir -p "$apt_ordner/lists/partial" "$apt_ordner/archives/partial" "$ziel"
-    : >"$apt_ordner/status"
-    apt=(apt-get -qq -o "Dir::State::Lists=$apt_ordner/lists" -o "Dir::Cache=$apt_ordner"
-         -o "Dir::State::status=$apt_ordner/status" -o "Dir::State::extended_states=$apt_ordner/extended_states"
-         -o APT::Architecture=arm64 -o APT::Architectures::=arm64 -o APT::Install-Recommends=false
-         -o APT::Sandbox::User=root -o Debug::NoLocking=1)
-    "${apt[@]}" update
-    "${apt[@]}" -y --download-only install "$deb" >"$apt_ordner/apt.log" 2>&1 ||
-        { cat "$apt_ordner/apt.log"; echo "FAIL: the package'"'"'s dependencies cannot be met on Debian 13 arm64"; exit 1; }
+    source "$1/scripts/common.sh"
+    deb="$2" ordner="$3" ziel="$4"
+    fetch_debian_packages arm64 "$ordner" "$deb" >"$ordner.log" 2>&1 ||
+        { cat "$ordner.log"; echo "FAIL: the package'"'"'s dependencies cannot be met on Debian 13 arm64"; exit 1; }
     # Debian 13 keeps everything under /usr; /lib is the link base-files
     # makes on installation, which unpacking alone does not.
+    mkdir -p "$ziel"
     ln -s usr/lib "$ziel/lib"
-    for paket in "$apt_ordner"/archives/*.deb "$deb"; do dpkg-deb -x "$paket" "$ziel"; done
-    echo "Debian 13 arm64: $(ls "$apt_ordner"/archives/*.deb | wc -l) packages besides Kalkulon, Qt $(ls "$apt_ordner"/archives | sed -n "s/^libqt6core6t64_\([^_]*\)_.*/\1/p")"
-' test_arm64_debian13 "$DEB" "$BAU/debian13-arm64-apt" "$ZIEL"
+    for paket in "$ordner"/apt/archives/*.deb "$deb"; do dpkg-deb -x "$paket" "$ziel"; done
+    echo "Debian 13 arm64: $(ls "$ordner"/apt/archives/*.deb | wc -l) packages besides Kalkulon, Qt $(ls "$ordner"/apt/archives | sed -n "s/^libqt6core6t64_\([^_]*\)_.*/\1/p")"
+' test_arm64_debian13 "$ROOT" "$DEB" "$BAU/debian13-arm64-apt" "$ZIEL"
 
 bash "$HIER/test_arm64_fenster.sh" "$BAU/screenshot-arm64-debian13.png" \
     bash "$ROOT/cmake/qemu-run.sh" "$ZIEL" "$ZIEL/usr/bin/kalkulon"

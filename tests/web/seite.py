@@ -258,7 +258,39 @@ WEBDRIVER_TASTEN = {"Enter": "\ue006", "NumpadEnter": "\ue007", "Tab": "\ue004",
                     "Escape": "\ue00c"}
 
 
-class Firefox:
+class WebDriverEingabe:
+    """Keys and clicks as WebDriver's input actions, which BiDi and classic
+    WebDriver share; a browser class gives _aktionen(ACTIONS)."""
+
+    def _tasten(self, folge):
+        self._aktionen([{"type": "key", "id": "tastatur", "actions": folge}])
+
+    def taste(self, taste, text=None, code=None, vk=None, modifiers=0, ort=0):
+        wert = WEBDRIVER_TASTEN.get(code or taste, text or taste)
+        folge = [{"type": "keyDown", "value": wert}, {"type": "keyUp", "value": wert}]
+        if modifiers & 8:
+            folge = [{"type": "keyDown", "value": WEBDRIVER_TASTEN["Shift"]}, *folge,
+                     {"type": "keyUp", "value": WEBDRIVER_TASTEN["Shift"]}]
+        self._tasten(folge)
+
+    def tippe(self, text):
+        self._tasten([a for z in text for a in ({"type": "keyDown", "value": z}, {"type": "keyUp", "value": z})])
+
+    def enter(self, ziffernblock=False):
+        self.taste("Enter", code="NumpadEnter" if ziffernblock else "Enter")
+
+    def tab(self, zurueck=False):
+        self.taste("Tab", modifiers=8 if zurueck else 0)
+
+    def klicke(self, x, y, rechts=False):
+        """A click of the mouse's left (or right) button at page coordinates."""
+        knopf = 2 if rechts else 0
+        self._aktionen([{"type": "pointer", "id": "maus", "parameters": {"pointerType": "mouse"},
+                         "actions": [{"type": "pointerMove", "x": int(x), "y": int(y)},
+                                     {"type": "pointerDown", "button": knopf}, {"type": "pointerUp", "button": knopf}]}])
+
+
+class Firefox(WebDriverEingabe):
     """Firefox ESR with one page, on the caller's X display, driven through
     WebDriver BiDi. The same calls as Chromium's where the tests share them."""
 
@@ -308,34 +340,8 @@ class Firefox:
     def lade(self, url):
         self.befehl("browsingContext.navigate", context=self.kontext, url=url, wait="complete")
 
-    def _tasten(self, folge):
-        self.befehl("input.performActions", context=self.kontext,
-                    actions=[{"type": "key", "id": "tastatur", "actions": folge}])
-
-    def taste(self, taste, text=None, code=None, vk=None, modifiers=0, ort=0):
-        wert = WEBDRIVER_TASTEN.get(code or taste, text or taste)
-        folge = [{"type": "keyDown", "value": wert}, {"type": "keyUp", "value": wert}]
-        if modifiers & 8:
-            folge = [{"type": "keyDown", "value": WEBDRIVER_TASTEN["Shift"]}, *folge,
-                     {"type": "keyUp", "value": WEBDRIVER_TASTEN["Shift"]}]
-        self._tasten(folge)
-
-    def tippe(self, text):
-        self._tasten([a for z in text for a in ({"type": "keyDown", "value": z}, {"type": "keyUp", "value": z})])
-
-    def enter(self, ziffernblock=False):
-        self.taste("Enter", code="NumpadEnter" if ziffernblock else "Enter")
-
-    def klicke(self, x, y, rechts=False):
-        """A click of the mouse's left (or right) button at page coordinates."""
-        knopf = 2 if rechts else 0
-        self.befehl("input.performActions", context=self.kontext, actions=[{
-            "type": "pointer", "id": "maus", "parameters": {"pointerType": "mouse"},
-            "actions": [{"type": "pointerMove", "x": int(x), "y": int(y)}, {"type": "pointerDown", "button": knopf},
-                        {"type": "pointerUp", "button": knopf}]}])
-
-    def tab(self, zurueck=False):
-        self.taste("Tab", modifiers=8 if zurueck else 0)
+    def _aktionen(self, aktionen):
+        self.befehl("input.performActions", context=self.kontext, actions=aktionen)
 
     def bild(self, datei):
         speichere_bild(datei, self.befehl("browsingContext.captureScreenshot", context=self.kontext)["data"])
@@ -381,7 +387,7 @@ def freier_port():
         return s.getsockname()[1]
 
 
-class WebKit:
+class WebKit(WebDriverEingabe):
     """WebKitGTK's MiniBrowser, started and driven by WebKitWebDriver through
     classic WebDriver; the same calls as Chromium's where the tests share
     them. It runs on the caller's X display and session bus (WebKitGTK has
@@ -443,32 +449,8 @@ class WebKit:
     def lade(self, url):
         self.befehl("POST", "/url", {"url": url})
 
-    def _tasten(self, folge):
-        self.befehl("POST", "/actions", {"actions": [{"type": "key", "id": "tastatur", "actions": folge}]})
-
-    def taste(self, taste, text=None, code=None, vk=None, modifiers=0, ort=0):
-        wert = WEBDRIVER_TASTEN.get(code or taste, text or taste)
-        folge = [{"type": "keyDown", "value": wert}, {"type": "keyUp", "value": wert}]
-        if modifiers & 8:
-            folge = [{"type": "keyDown", "value": WEBDRIVER_TASTEN["Shift"]}, *folge,
-                     {"type": "keyUp", "value": WEBDRIVER_TASTEN["Shift"]}]
-        self._tasten(folge)
-
-    def tippe(self, text):
-        self._tasten([a for z in text for a in ({"type": "keyDown", "value": z}, {"type": "keyUp", "value": z})])
-
-    def enter(self, ziffernblock=False):
-        self.taste("Enter", code="NumpadEnter" if ziffernblock else "Enter")
-
-    def tab(self, zurueck=False):
-        self.taste("Tab", modifiers=8 if zurueck else 0)
-
-    def klicke(self, x, y, rechts=False):
-        knopf = 2 if rechts else 0
-        self.befehl("POST", "/actions", {"actions": [{
-            "type": "pointer", "id": "maus", "parameters": {"pointerType": "mouse"},
-            "actions": [{"type": "pointerMove", "x": int(x), "y": int(y)}, {"type": "pointerDown", "button": knopf},
-                        {"type": "pointerUp", "button": knopf}]}]})
+    def _aktionen(self, aktionen):
+        self.befehl("POST", "/actions", {"actions": aktionen})
 
     def bild(self, datei):
         speichere_bild(datei, self.befehl("GET", "/screenshot"))
