@@ -33,6 +33,9 @@ WOERTER_43 = ((re.compile(r"\bDruckknopf\b"), "Knopf"), (re.compile(r"\bSeitenre
 GRUPPE = "Schwierigkeitsgrad auswählen:"
 # The seconds per question in each round: "Mittel" at start, then "Leicht".
 SEKUNDEN = {1: 15, 2: 20}
+# The seconds a question must have left for its answer to be typed key by
+# key, each key's echo heard, on a busy machine.
+ZEIT_ZUM_TIPPEN = 8
 # The drill's signs in German speech.
 ZEICHEN = {"+": "plus", "-": "minus", "*": "mal", ":": "geteilt durch", "=": "gleich"}
 
@@ -147,6 +150,9 @@ class Fenster:
     def letzte_zeile(self):
         return self.text("Protokoll").split("\n")[-1]
 
+    def zeilen(self):
+        return len(self.text("Protokoll").splitlines())
+
     def loesung(self):
         a, zeichen, b = int(self.text("Erste Zahl")), self.label("Rechenzeichen"), int(self.text("Zweite Zahl"))
         return {"+": a + b, "-": a - b, "*": a * b, ":": a // b if b else 0}[zeichen]
@@ -258,6 +264,38 @@ def box_gehoert(gehoert, fenster, was):
     raise Fehler(f"{was}: heard {gehoert!r}, not the box with its text")
 
 
+def antworte(ohr, fenster, antwort, frage_seit, sekunden):
+    """Types an answer and Enter; returns what was heard, the log's last
+    line and a time no later than the next question came. Each key waits
+    for Orca's echo, as a pupil types: on a busy machine that may take
+    longer than a question lasts. A question with too little time left is
+    let run out first; one that still runs out while its answer is typed
+    (two lines in the log for one answer, or the box for an empty field,
+    and only once its time is up) was rightly taken as it stood, and the
+    answer goes to the next question."""
+    for _ in range(3):
+        if int(fenster.label("Verbleibende Zeit") or 0) < ZEIT_ZUM_TIPPEN:
+            ohr.hoere(lambda neu: any("Zeit aus" in z for z in neu))
+            frage_seit = time.monotonic()
+        zeilen = fenster.zeilen()
+        tasten = ["minus" if c == "-" else c for c in str(antwort())]
+        getippt_seit, frage_seit = frage_seit, time.monotonic()
+        gehoert = ohr.drueck(*tasten, "Return", bis=lambda neu: any("Benachrichtigung" in z for z in neu))
+        if time.monotonic() - getippt_seit >= sekunden:
+            if fenster.zeilen() == zeilen + 2:
+                print("  a question ran out while its answer was typed; the next one is answered")
+                continue
+            if any(z.startswith("Alarm") for z in gehoert):
+                # It ran out with the whole answer typed: Enter found the
+                # next question's field empty and the box says so.
+                print("  a question ran out just before Enter; the box is closed, the next one answered")
+                ohr.drueck("Return", bis=lambda neu: any("Zeit für die Aufgabe" in z for z in neu))
+                frage_seit = time.monotonic()
+                continue
+        return gehoert, fenster.letzte_zeile(), frage_seit
+    raise Fehler("three questions ran out while their answers were typed")
+
+
 def drill(ohr, fenster, runde):
     """Start, a right and a wrong answer, a rejected one, "where am I", a
     timeout: each heard as the screen shows it."""
@@ -270,14 +308,13 @@ def drill(ohr, fenster, runde):
         gehoert = ohr.drueck("Up", bis=lambda neu: any("Leicht" in z for z in neu))
         enthaelt(gehoert, ["Leicht"], f"round {runde}: the difficulty")
         ohr.drueck("shift+Tab", bis=lambda neu: any("Start" in z for z in neu))
+    frage_seit = time.monotonic()  # no later than the question came
     gehoert = ohr.drueck("Return", bis=lambda neu: any("Text" in z for z in neu))
     enthaelt(gehoert, [fenster.aufgabe() + " Text"], f"round {runde}: Start")
     sekunden = SEKUNDEN[runde]
 
     for art, antwort in (("Richtig", fenster.loesung), ("Falsch", lambda: fenster.loesung() + 1)):
-        tasten = ["minus" if c == "-" else c for c in str(antwort())]
-        gehoert = ohr.drueck(*tasten, "Return", bis=lambda neu: any("Benachrichtigung" in z for z in neu))
-        zeile = fenster.letzte_zeile()
+        gehoert, zeile, frage_seit = antworte(ohr, fenster, antwort, frage_seit, sekunden)
         if f": {art}! (" not in zeile:
             raise Fehler(f"round {runde}: the log says {zeile!r} after a {art} answer")
         erwarte(ohne_feld(nach_enter(gehoert), fenster),
