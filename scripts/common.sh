@@ -163,6 +163,46 @@ fetch_debian_packages() {
 # the machine's installed Qt: 6.4.2 on Debian 12, 6.8.2 on Debian 13.
 QT_SOURCE_PACKAGE=qt6-base
 
+# What the Windows and browser Qts leave out, for Kalkulon never uses it (the
+# form is labels, line edits, a plain text edit, push and radio buttons, a
+# tab widget, a message box, a timer and its own images; nothing is read from
+# or written to a file, the network or a database). Each cut was measured;
+# what stays, stays for a reason: accessibility, the German texts
+# (translation), clipboard and context menus of the fields, drag and drop
+# (Qt 6.4's QApplication does not build without it), regular expressions
+# (Qt 6.4 requires PCRE2), spin box, slider and validator (the style's
+# headers need them), main window, tool bar and menu bar (Widgets' compat
+# file includes them), the CBOR reader (plugin metadata) and the file
+# system model (the OpenGL widgets' headers). qt-windows.sh and qt-web.sh
+# add what only their platform can leave out.
+QT_UNUSED_FEATURES=(
+    -no-feature-network -no-feature-sql -no-feature-xml -no-feature-xmlstream -no-feature-printsupport
+    -no-feature-concurrent -no-feature-tabletevent -no-feature-tuiotouch -no-feature-sessionmanager
+    -no-feature-systemtrayicon -no-gif -no-ico -no-libjpeg
+    -no-feature-movie -no-feature-imageformat_bmp -no-feature-imageformat_ppm -no-feature-imageformat_xbm
+    -no-feature-picture -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader
+    -no-feature-textmarkdownwriter -no-feature-raster-fp -no-feature-undocommand -no-feature-undostack
+    -no-feature-undogroup -no-feature-standarditemmodel
+    # Dialogs and widgets the form never creates.
+    -no-feature-colordialog -no-feature-filedialog -no-feature-fontdialog -no-feature-inputdialog
+    -no-feature-progressdialog -no-feature-errormessage -no-feature-wizard -no-feature-calendarwidget
+    -no-feature-datetimeedit -no-feature-dial -no-feature-lcdnumber -no-feature-mdiarea -no-feature-dockwidget
+    -no-feature-toolbox -no-feature-splashscreen -no-feature-statusbar -no-feature-sizegrip -no-feature-splitter
+    -no-feature-fontcombobox -no-feature-keysequenceedit -no-feature-commandlinkbutton -no-feature-textbrowser
+    -no-feature-syntaxhighlighter -no-feature-undoview -no-feature-graphicsview -no-feature-graphicseffect
+    -no-feature-progressbar -no-feature-scroller -no-feature-whatsthis -no-feature-statustip
+    -no-feature-formlayout -no-feature-style-stylesheet -no-feature-datawidgetmapper -no-feature-columnview
+    -no-feature-treewidget -no-feature-listwidget -no-feature-tablewidget -no-feature-tableview
+    -no-feature-treeview -no-feature-combobox -no-feature-listview -no-feature-completer -no-feature-fscompleter
+    # Core: no MIME database (the clipboard's texts need none), no file
+    # system watcher, shared memory, command line parser, other calendars or
+    # time zones; the small SHA-3 in place of the fast one.
+    -no-feature-mimetype-database -no-feature-sharedmemory -no-feature-systemsemaphore
+    -no-feature-filesystemwatcher -no-feature-commandlineparser -no-feature-jalalicalendar
+    -no-feature-hijricalendar -no-feature-islamiccivilcalendar -no-feature-timezone -no-feature-datetimeparser
+    -no-feature-gestures -no-feature-sha3-fast
+)
+
 # qt_debian_version: prints the Debian version of the installed qt6-base
 # source package (that of qt6-base-dev), or says what is missing.
 qt_debian_version() {

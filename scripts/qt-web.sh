@@ -6,7 +6,8 @@
 #   ${XDG_CACHE_HOME:-~/.cache}/kalkulon/qt-<Debian version>-wasm-<options>
 # A static release build, without threads (a page then needs no
 # cross-origin isolation), of what Kalkulon needs: Core, Gui, Widgets, Test
-# and the wasm platform plugin. OpenGL stays: the wasm platform draws its
+# and the wasm platform plugin, without the features it never uses
+# (QT_UNUSED_FEATURES, scripts/common.sh). OpenGL stays: the wasm platform draws its
 # windows through WebGL. The source comes from the archives of the machine's
 # own apt sources (fetch_debian_source, scripts/common.sh); Qt looks for an
 # emsdk, which web_environment lays out inside the cache from Debian's
@@ -17,11 +18,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/kalkulon"
 
+# -optimize-size: Qt compiled for size (-Os), a quarter less to download.
+# Settings and temporary files are left out here only: the Windows platform
+# plugin uses both.
 QT_OPTIONS=(
-    -platform wasm-emscripten -release -static -opensource -confirm-license
+    -platform wasm-emscripten -release -static -optimize-size -opensource -confirm-license
     -nomake examples -nomake tests
-    -no-feature-thread -no-dbus -no-feature-network -no-feature-sql -no-feature-xml
-    -no-feature-printsupport -no-feature-concurrent
+    -no-feature-thread -no-dbus "${QT_UNUSED_FEATURES[@]}" -no-feature-settings -no-feature-temporaryfile
 )
 # The versions come from the installed Qt and emscripten, which a build
 # installs first.

@@ -17,20 +17,23 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/kalkulon"
 
-# What Kalkulon does not use stays out: less to build, a smaller program.
-# tabletevent: Debian's tarball has no wintab header. directwrite3: in 6.4
-# the windows plugin refers to the DirectWrite font database whenever it is
-# on, while Gui builds that class only with direct2d, which MinGW-w64 lacks;
-# the GDI font engine remains, which also draws "MS Sans Serif".
+# What Kalkulon does not use stays out: less to build, a smaller program
+# (QT_UNUSED_FEATURES, scripts/common.sh, and here what only Windows can
+# leave out). tabletevent: Debian's tarball has no wintab header.
+# directwrite3: in 6.4 the windows plugin refers to the DirectWrite font
+# database whenever it is on, while Gui builds that class only with
+# direct2d, which MinGW-w64 lacks; the GDI font engine remains, which also
+# draws "MS Sans Serif", and FreeType, which it does not use, stays out. The
+# form sets the Fusion style: the Windows styles stay out. Without OpenGL
+# nothing needs the file system model.
 QT_OPTIONS=(
     -release -static -optimize-size -opensource -confirm-license
     -nomake examples -nomake tests
     -no-pkg-config -no-icu -no-dbus -no-opengl -no-feature-vulkan -no-zstd -no-glib
-    -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
-    -no-libjpeg -no-gif -no-ico
-    -no-feature-network -no-feature-sql -no-feature-xml -no-feature-printsupport
-    -no-feature-concurrent -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3
-    -no-feature-style-windowsvista -no-feature-imageformatplugin
+    -qt-zlib -qt-libpng -no-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
+    "${QT_UNUSED_FEATURES[@]}" -no-feature-direct2d -no-feature-directwrite3
+    -no-feature-style-windowsvista -no-feature-style-windows -no-feature-imageformatplugin
+    -no-feature-filesystemmodel
 )
 # The version comes from the installed Qt, which a build installs first.
 [ "${1:-}" = "--print-prefix" ] || install_packages build test
