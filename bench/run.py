@@ -171,12 +171,20 @@ def windows_sizes(windows, scratch):
     with open(f"{windows}/CMakeCache.txt") as cache:  # the files of this version, not of earlier builds
         version = next(line.split("=", 1)[1].strip() for line in cache if line.startswith("CMAKE_PROJECT_VERSION:"))
     msi, portable = f"{windows}/kalkulon-{version}.msi", f"{windows}/kalkulon-{version}-portable.zip"
+    # Goals: the exe at most 5 % above the bare window, the MSI at most 4.5 MiB.
     rows = []
-    for figure, path, reference, goal in (("Windows: kalkulon.exe, stripped", exe, bare, 16),
-                                          ("Windows: MSI vs bare window zipped", msi, bare_zip, 8),
-                                          ("Windows: portable zip vs bare window zipped", portable, bare_zip, None)):
-        rows.append((figure, f"{mib(path):.2f} MiB", f"{mib(reference):.2f} MiB", mib(path) / mib(reference),
-                     "(tracked)" if goal is None else f"<= {goal} MiB", None if goal is None else mib(path) <= goal))
+    for figure, path, reference, size_goal, ratio_goal in (
+            ("Windows: kalkulon.exe, stripped, vs bare window", exe, bare, None, 1.05),
+            ("Windows: MSI vs bare window zipped", msi, bare_zip, 4.5, None),
+            ("Windows: portable zip vs bare window zipped", portable, bare_zip, None, None)):
+        ratio = mib(path) / mib(reference)
+        if size_goal is not None:
+            goal, met = f"<= {size_goal} MiB", mib(path) <= size_goal
+        elif ratio_goal is not None:
+            goal, met = f"ratio <= {ratio_goal}", ratio <= ratio_goal
+        else:
+            goal, met = "(tracked)", None
+        rows.append((figure, f"{mib(path):.2f} MiB", f"{mib(reference):.2f} MiB", ratio, goal, met))
     return rows
 
 

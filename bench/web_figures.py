@@ -101,8 +101,10 @@ def web_rows(web_build, runs, display):
                 s.ende()
     mib = lambda n: f"{n / 2**20:.2f} MiB"  # noqa: E731
     ratio = groessen["Kalkulon"] / groessen["bare Qt window"]
+    # What thirty tablets load over one school Wi-Fi: at most 3.0 MiB, and
+    # at most 10 % above the bare window of the same Qt.
     rows = [("Web: download with gzip vs bare Qt window", mib(groessen["Kalkulon"]), mib(groessen["bare Qt window"]),
-             ratio, "ratio <= 1.10", ratio <= 1.10),
+             ratio, "<= 3.0 MiB, ratio <= 1.10", groessen["Kalkulon"] <= 3.0 * 2**20 and ratio <= 1.10),
             ("Web: .wasm raw", mib(wasm["Kalkulon"]), mib(wasm["bare Qt window"]), wasm["Kalkulon"] / wasm["bare Qt window"],
              "(tracked)", None)]
     for engine in ("Chromium", "WebKit"):

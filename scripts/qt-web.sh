@@ -18,11 +18,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/kalkulon"
 
-# -optimize-size: Qt compiled for size (-Os), a quarter less to download.
-# Settings and temporary files are left out here only: the Windows platform
-# plugin uses both.
+# Compiled for speed (-O2), as Qt's release default: compiled for size
+# (-optimize-size) the download is 0.52 MiB smaller with gzip, but WebKit,
+# the iPads' engine, takes half as long again for the first frame (836 ms
+# where -O2 takes 432). Settings and temporary files are left out here only:
+# the Windows platform plugin uses both.
 QT_OPTIONS=(
-    -platform wasm-emscripten -release -static -optimize-size -opensource -confirm-license
+    -platform wasm-emscripten -release -static -opensource -confirm-license
     -nomake examples -nomake tests
     -no-feature-thread -no-dbus "${QT_UNUSED_FEATURES[@]}" -no-feature-settings -no-feature-temporaryfile
 )
