@@ -26,6 +26,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR bash ${CMAKE_CURRENT_LIST_DIR}/node-run.sh)
 include(${KALKULON_WEB_qt}/lib/cmake/Qt6/qt.toolchain.cmake)
 
 # Extended computes with MPFR here: long double is not the x87's format.
-set(KALKULON_MPFR_INCLUDE ${KALKULON_WEB_mpfr}/include CACHE PATH "")
-set(KALKULON_MPFR ${KALKULON_WEB_mpfr}/lib/libmpfr.a CACHE FILEPATH "")
-set(KALKULON_GMP ${KALKULON_WEB_mpfr}/lib/libgmp.a CACHE FILEPATH "")
+# Always the build that scripts/mpfr-web.sh names now.
+set(KALKULON_MPFR_INCLUDE ${KALKULON_WEB_mpfr}/include CACHE PATH "" FORCE)
+set(KALKULON_MPFR ${KALKULON_WEB_mpfr}/lib/libmpfr.a CACHE FILEPATH "" FORCE)
+set(KALKULON_GMP ${KALKULON_WEB_mpfr}/lib/libgmp.a CACHE FILEPATH "" FORCE)

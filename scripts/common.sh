@@ -176,7 +176,7 @@ QT_SOURCE_PACKAGE=qt6-base
 # system model (the OpenGL widgets' headers). qt-windows.sh and qt-web.sh
 # add what only their platform can leave out.
 QT_UNUSED_FEATURES=(
-    -no-feature-network -no-feature-sql -no-feature-xml -no-feature-xmlstream -no-feature-printsupport
+    -no-feature-network -no-feature-sql -no-feature-xml -no-feature-printsupport
     -no-feature-concurrent -no-feature-tabletevent -no-feature-tuiotouch -no-feature-sessionmanager
     -no-feature-systemtrayicon -no-gif -no-ico -no-libjpeg
     -no-feature-movie -no-feature-imageformat_bmp -no-feature-imageformat_ppm -no-feature-imageformat_xbm
@@ -202,6 +202,9 @@ QT_UNUSED_FEATURES=(
     -no-feature-hijricalendar -no-feature-islamiccivilcalendar -no-feature-timezone -no-feature-datetimeparser
     -no-feature-gestures -no-feature-sha3-fast
 )
+# What Qt 6.4 (Debian 12) can leave out as well: Qt 6.8's MIME code reads
+# XML streams.
+QT_UNUSED_FEATURES_6_4=(-no-feature-xmlstream)
 
 # qt_debian_version: prints the Debian version of the installed qt6-base
 # source package (that of qt6-base-dev), or says what is missing.

@@ -33,6 +33,7 @@ QT_OPTIONS=(
 [ "${1:-}" = "--print-prefix" ] || install_packages build test
 emscripten_version="$(cat /usr/share/emscripten/emscripten-version.txt 2>/dev/null || echo none)"
 QT_DEBIAN_VERSION="$(qt_debian_version)"
+case "$QT_DEBIAN_VERSION" in 6.4.*) QT_OPTIONS+=("${QT_UNUSED_FEATURES_6_4[@]}") ;; esac
 options_hash="$(printf '%s\n' "$QT_DEBIAN_VERSION" "$emscripten_version" "${QT_OPTIONS[@]}" | sha256sum | cut -c1-8)"
 PREFIX="$CACHE/qt-${QT_DEBIAN_VERSION}-wasm-$options_hash"
 

@@ -24,7 +24,7 @@ CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/kalkulon"
 # database whenever it is on, while Gui builds that class only with
 # direct2d, which MinGW-w64 lacks; the GDI font engine remains, which also
 # draws "MS Sans Serif", and FreeType, which it does not use, stays out. The
-# form sets the Fusion style: the Windows styles stay out. Without OpenGL
+# form sets the Fusion style: the Windows styles stay out (in 6.4). Without OpenGL
 # nothing needs the file system model.
 QT_OPTIONS=(
     -release -static -optimize-size -opensource -confirm-license
@@ -32,16 +32,17 @@ QT_OPTIONS=(
     -no-pkg-config -no-icu -no-dbus -no-opengl -no-feature-vulkan -no-zstd -no-glib
     -qt-zlib -qt-libpng -no-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
     "${QT_UNUSED_FEATURES[@]}" -no-feature-direct2d -no-feature-directwrite3
-    -no-feature-style-windowsvista -no-feature-style-windows -no-feature-imageformatplugin
+    -no-feature-style-windowsvista -no-feature-imageformatplugin
     -no-feature-filesystemmodel
 )
 # The version comes from the installed Qt, which a build installs first.
 [ "${1:-}" = "--print-prefix" ] || install_packages build test
 QT_DEBIAN_VERSION="$(qt_debian_version)"
 # Qt 6.8 (Debian 13) builds its Windows font database only with DirectWrite
-# and Direct2D together, which MinGW-w64 12 has: there both stay.
+# and Direct2D together, which MinGW-w64 12 has: there both stay, and the
+# Windows style, which its style sheet code includes.
 case "$QT_DEBIAN_VERSION" in
-    6.4.*) ;;
+    6.4.*) QT_OPTIONS+=("${QT_UNUSED_FEATURES_6_4[@]}" -no-feature-style-windows) ;;
     *) for i in "${!QT_OPTIONS[@]}"; do
            case "${QT_OPTIONS[$i]}" in -no-feature-directwrite3 | -no-feature-direct2d) unset "QT_OPTIONS[$i]" ;; esac
        done
