@@ -18,8 +18,8 @@
 
 #include <memory>
 
-// The offscreen platform warns on every window it shows; that says nothing
-// about the program.
+// The test platforms (offscreen; minimal under Wine) warn on every window
+// they show; that says nothing about the program.
 inline void StillesOffscreen()
 {
     static const QtMessageHandler vorher = qInstallMessageHandler(

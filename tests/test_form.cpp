@@ -221,8 +221,9 @@ private slots:
         QCOMPARE(form->objectName(), QString("Kalkulon"));
         QCOMPARE(form->windowTitle(), QString("Kalkulon"));
         QCOMPARE(form->size(), QSize(688, 517));
-        // The designed place where the screen has room for it; Qt's offscreen
-        // screen (800 × 600) has not, and the window is moved onto it.
+        // The designed place where the screen has room for it; the test
+        // platforms' screens (offscreen 800 × 600, minimal 240 × 320) have
+        // not, and the window is moved onto them.
         const QRect frei = form->screen()->availableGeometry();
         if (frei.contains(QRect(QPoint(249, 111), AussenmassEntworfen)))
             QCOMPARE(form->pos(), QPoint(249, 111));

@@ -22,7 +22,7 @@ std::vector<TErhoben> gErhoben;
 bool gHoert = true;
 HWND gFenster = nullptr;
 
-// The offscreen platform's windows are no windows of Windows' own: the host
+// The test platform's windows are no windows of Windows' own: the host
 // is asked for, and the window it is asked for is noted.
 HRESULT WINAPI Gastgeber(HWND fenster, IRawElementProviderSimple** gastgeber)
 {
