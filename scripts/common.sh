@@ -206,6 +206,42 @@ QT_UNUSED_FEATURES=(
 # XML streams.
 QT_UNUSED_FEATURES_6_4=(-no-feature-xmlstream)
 
+# Qt's built-in resources the form never shows, as "FILE TARGET NAME" (a
+# qt_internal_add_resource in FILE of Qt's source): every program linked
+# with TARGET's library carries them, 0.33 MiB in all. They are the common
+# style's standard pixmaps (the icons of file dialogs, dialog buttons and
+# message boxes: the form's message box has none, and its buttons show no
+# icon on Windows or in the browser) and the macOS style's dock buttons.
+QT_UNUSED_RESOURCES=(
+    "src/widgets/CMakeLists.txt Widgets qstyle"
+    "src/widgets/CMakeLists.txt Widgets qstyle1"
+)
+
+# leave_out_qt_resources SOURCE ENTRY...: Qt's source in SOURCE without the
+# resources ENTRY names (as QT_UNUSED_RESOURCES): each one's
+# qt_internal_add_resource is put inside if(FALSE), and the calls that make
+# a static build link it (Q_INIT_RESOURCE) go. A resource not found fails
+# with a line saying so, for a Qt whose build files have changed.
+leave_out_qt_resources() {
+    local source="$1" entry file target name start
+    shift
+    for entry in "$@"; do
+        read -r file target name <<<"$entry"
+        start="qt_internal_add_resource($target \"$name\""
+        grep -qxF "$start" "$source/$file" ||
+            { echo "Qt's source has no resource $name of $target in $file: QT_UNUSED_RESOURCES (scripts/common.sh) needs updating for this Qt" >&2; return 1; }
+        awk -v start="$start" '
+            $0 == start { print "if(FALSE) # Kalkulon never shows it"; inside = 1 }
+            { print }
+            inside && $0 == ")" { print "endif()"; inside = 0 }
+        ' "$source/$file" >"$source/$file.neu"
+        mv "$source/$file.neu" "$source/$file"
+        { grep -rlE "^[[:space:]]*Q_INIT_RESOURCE\($name\);" "$source/src" || true; } | while read -r file; do
+            sed -i -E "/^[[:space:]]*Q_INIT_RESOURCE\($name\);/d" "$file"
+        done
+    done
+}
+
 # qt_debian_version: prints the Debian version of the installed qt6-base
 # source package (that of qt6-base-dev), or says what is missing.
 qt_debian_version() {
@@ -213,10 +249,21 @@ qt_debian_version() {
         { echo "qt6-base-dev is not installed: run bash scripts/start.sh or scripts/test.sh first" >&2; return 1; }
 }
 
+# qt_source_changes: prints what build_debian_qt changes in Qt's source, for
+# the hash a cache's name carries: a change to it builds that Qt afresh.
+qt_source_changes() {
+    printf '%s\n' "${QT_UNUSED_RESOURCES[@]}"
+    declare -f leave_out_qt_resources
+    ! declare -F edit_qt_source >/dev/null || declare -f edit_qt_source
+}
+
 # build_debian_qt NAME PREFIX TOOLCHAIN [CONFIGURE OPTION...]: fetches
 # Debian's source of Qt (fetch_debian_source) into a scratch folder of the
 # cache, configures it for PREFIX with the CMake toolchain file TOOLCHAIN and
-# the build machine's Qt tools, builds and installs it. The build moves into
+# the build machine's Qt tools, builds and installs it; the source goes
+# without QT_UNUSED_RESOURCES and through the caller's edit_qt_source SOURCE
+# where it defines one (qt_source_changes names both for the cache's hash).
+# The build moves into
 # PREFIX only when it is complete, marked with PREFIX/.fertig, so a
 # half-finished build never counts. NAME names it in what is printed; the
 # last line printed is PREFIX.
@@ -231,6 +278,9 @@ build_debian_qt() {
     version="$(qt_debian_version)"
     echo "$name: fetching Debian's source of $QT_SOURCE_PACKAGE $version"
     fetch_debian_source "$QT_SOURCE_PACKAGE" "$version" "$scratch"
+    leave_out_qt_resources "$scratch/source" "${QT_UNUSED_RESOURCES[@]}"
+    # A platform's own changes to the source (qt-web.sh), where it has any.
+    ! declare -F edit_qt_source >/dev/null || edit_qt_source "$scratch/source"
     echo "$name: configuring (a few minutes)"
     (cd "$scratch/build" && ../source/configure -prefix "$prefix" -qt-host-path /usr "$@" -- -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \

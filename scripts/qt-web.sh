@@ -28,13 +28,32 @@ QT_OPTIONS=(
     -nomake examples -nomake tests
     -no-feature-thread -no-dbus "${QT_UNUSED_FEATURES[@]}" -no-feature-settings -no-feature-temporaryfile
 )
+# The platform plugin builds in three fonts for the browser, which offers Qt
+# none: the plain one (the title bars), DejaVu Sans (every letter the
+# program's own font lacks) and DejaVu Sans Mono, which nothing of the form
+# asks for (0.13 MiB of the download). The monospaced one goes, from the
+# plugin's resources and from the list the plugin loads.
+edit_qt_source() {
+    local source="$1" file line
+    for file in src/plugins/platforms/wasm/CMakeLists.txt src/plugins/platforms/wasm/qwasmfontdatabase.cpp; do
+        case "$file" in
+            *.txt) line='    "${QtBase_SOURCE_DIR}/src/3rdparty/wasm/DejaVuSansMono.ttf"' ;;
+            *) line='        QStringLiteral(":/fonts/DejaVuSansMono.ttf"),' ;;
+        esac
+        [ "$(grep -cxF "$line" "$source/$file")" = 1 ] ||
+            { echo "Qt for WebAssembly: $file no longer names DejaVu Sans Mono as qt-web.sh expects" >&2; return 1; }
+        grep -vxF "$line" "$source/$file" >"$source/$file.neu"
+        mv "$source/$file.neu" "$source/$file"
+    done
+}
+
 # The versions come from the installed Qt and emscripten, which a build
 # installs first.
 [ "${1:-}" = "--print-prefix" ] || install_packages build test
 emscripten_version="$(cat /usr/share/emscripten/emscripten-version.txt 2>/dev/null || echo none)"
 QT_DEBIAN_VERSION="$(qt_debian_version)"
 case "$QT_DEBIAN_VERSION" in 6.4.*) QT_OPTIONS+=("${QT_UNUSED_FEATURES_6_4[@]}") ;; esac
-options_hash="$(printf '%s\n' "$QT_DEBIAN_VERSION" "$emscripten_version" "${QT_OPTIONS[@]}" | sha256sum | cut -c1-8)"
+options_hash="$(printf '%s\n' "$QT_DEBIAN_VERSION" "$emscripten_version" "${QT_OPTIONS[@]}" "$(qt_source_changes)" | sha256sum | cut -c1-8)"
 PREFIX="$CACHE/qt-${QT_DEBIAN_VERSION}-wasm-$options_hash"
 
 cache_or_build "Qt for WebAssembly" "$PREFIX" "${1:-}"

@@ -48,7 +48,7 @@ case "$QT_DEBIAN_VERSION" in
        done
        QT_OPTIONS=("${QT_OPTIONS[@]}") ;;
 esac
-options_hash="$(printf '%s\n' "$QT_DEBIAN_VERSION" "${QT_OPTIONS[@]}" | sha256sum | cut -c1-8)"
+options_hash="$(printf '%s\n' "$QT_DEBIAN_VERSION" "${QT_OPTIONS[@]}" "$(qt_source_changes)" | sha256sum | cut -c1-8)"
 PREFIX="$CACHE/qt-${QT_DEBIAN_VERSION}-mingw-w64-static-$options_hash"
 
 cache_or_build "Qt for Windows" "$PREFIX" "${1:-}"
