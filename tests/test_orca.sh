@@ -29,14 +29,34 @@ if [ -z "${KALKULON_ORCA_NAMENSRAUM:-}" ]; then
         bash "${BASH_SOURCE[0]}" "$PROGRAM" "$@"
 fi
 
+# The end of the test ends what the session bus started on demand too.
+# On Debian 13 that includes the desktop portal (which WebKitGTK depends
+# on), and its document portal mounts a file system in the runtime folder.
+# So this shell, the namespace's first process, ends every other process,
+# waits for them (at most 10 s), unmounts what they left under the folder,
+# and only then removes the folder.
+ende() {
+    if [ "$$" -eq 1 ]; then # never outside the namespace: -1 is every process there
+        kill -TERM -1 2>/dev/null || true
+        local i
+        for i in $(seq 50); do
+            pgrep -c -v -x bash >/dev/null || break
+            sleep 0.2
+        done
+        kill -KILL -1 2>/dev/null || true
+    fi
+    { findmnt -rn -o TARGET | grep -F "$ORDNER/" || true; } | sort -r | while read -r ort; do umount "$ort"; done
+    [ -n "${KALKULON_ORCA_ORDNER:-}" ] || rm -rf "$ORDNER"
+}
+
 # KALKULON_ORCA_ORDNER keeps Orca's debug log and the rest for a look after.
 if [ -n "${KALKULON_ORCA_ORDNER:-}" ]; then
     ORDNER="$KALKULON_ORCA_ORDNER"
     rm -rf "$ORDNER" && mkdir -p "$ORDNER"
 else
     ORDNER="$(mktemp -d)"
-    trap 'rm -rf "$ORDNER"' EXIT
 fi
+trap ende EXIT
 mkdir -p "$ORDNER/home/.config/speech-dispatcher/modules" "$ORDNER/laufzeit" "$ORDNER/orca" "$ORDNER/locale"
 chmod 700 "$ORDNER/laufzeit"
 cat >"$ORDNER/home/.config/speech-dispatcher/speechd.conf" <<EOF
