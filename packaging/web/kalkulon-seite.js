@@ -111,6 +111,16 @@
         if (ereignis.target.tagName === "CANVAS" && aktuell) aktuell.focus({ preventScroll: true });
     });
 
+    // The browser's own ways into the page (F6 from the address bar, a
+    // click beside the program) focus the document itself: the focus goes
+    // on to the program's control, as a desktop window gives it back when
+    // activated, so the keys reach the program and a screen reader names
+    // the control at once.
+    window.addEventListener("focus", () => {
+        const frei = [null, document.body, document.documentElement].includes(document.activeElement);
+        if (aktuell && frei && !programmFlaeche.hidden) aktuell.focus({ preventScroll: true });
+    });
+
     // What an on-screen keyboard (or a pasting tool) puts into the field
     // goes to the program as typed text; the program then shows the
     // control's own text there again.

@@ -2,12 +2,24 @@
 # Copyright 2026 The Kalkulon developers
 """What a screen reader on the desktop hears of a browser that puts its
 accessibility tree on the session's AT-SPI bus (WebKitGTK, as VoiceOver
-reads WebKit's): each object that takes the focus, as the focus event
-brings it, and the text of an element of the page found by its id."""
+reads WebKit's; Firefox): each object that takes the focus, as the focus
+event brings it, and the text of an element of the page found by its id."""
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+# An element's text holds this in place of each element inside it.
+EINGEBETTET = "\ufffc"
+
+
+def melde_bildschirmleser():
+    """Says on the session's accessibility bus that a screen reader runs, as
+    Orca does when it starts: Firefox puts its tree on the bus only then."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                  GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled", GLib.Variant("b", True))),
+                  None, Gio.DBusCallFlags.NONE, 10000, None)
 
 # AT-SPI's names of the roles the page gives its elements.
 ROLLEN = {"tab": "page tab", "textbox": "entry", "button": "push button", "radio": "radio button"}
@@ -50,7 +62,16 @@ class Hoerer:
 
     def text(self, kennung):
         objekt = self.element(kennung)
-        return " ".join(Atspi.Text.get_text(objekt, 0, -1).split()) if objekt else ""
+        return " ".join(self._text(objekt).split()) if objekt else ""
+
+    def _text(self, objekt):
+        # Firefox gives an element's paragraphs as elements inside it, one
+        # placeholder each in its text: their own texts stand there.
+        text = Atspi.Text.get_text(objekt, 0, -1)
+        if EINGEBETTET not in text:
+            return text
+        teile = iter(self._text(objekt.get_child_at_index(i)) for i in range(objekt.get_child_count()))
+        return "".join(next(teile, "") if zeichen == EINGEBETTET else zeichen for zeichen in text)
 
     def ende(self):
         self._zuhoerer.deregister("object:state-changed:focused")

@@ -340,6 +340,23 @@ class Firefox(WebDriverEingabe):
     def lade(self, url):
         self.befehl("browsingContext.navigate", context=self.kontext, url=url, wait="complete")
 
+    def in_die_seite(self):
+        """A page loaded through WebDriver leaves the focus in the address
+        bar, where the accessibility tree then has it too; a pupil goes on
+        into the page with F6, and so does this, once the program runs (Xvfb
+        has no window manager to give Firefox's window the X focus: xdotool
+        gives it). F6 focuses the document: the page passes that on to the
+        program's control."""
+        if self.werte("document.hasFocus()"):
+            return
+        fenster = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.prozess.p.pid)],
+                                 capture_output=True, text=True).stdout.split()
+        if not fenster:
+            raise Fehler("Firefox shows no window on the display")
+        subprocess.run(["xdotool", "windowfocus", "--sync", fenster[-1], "key", "F6"], check=True)
+        warte(lambda: self.werte("document.hasFocus() && document.activeElement.matches('.kalkulon-fokus, .kalkulon-feld')"),
+              10, f"the focus on the program's control after F6; it is on {self.werte('document.activeElement.outerHTML')}")
+
     def _aktionen(self, aktionen):
         self.befehl("input.performActions", context=self.kontext, actions=aktionen)
 

@@ -3,7 +3,8 @@
 """Kalkulon's page served from 127.0.0.1, in headless Chromium (through the
 DevTools protocol: keys, taps, the accessibility tree), Firefox ESR
 (through WebDriver BiDi: keys) or WebKitGTK's MiniBrowser (through classic
-WebDriver: keys; its accessibility tree through AT-SPI), the last two on the
+WebDriver: keys), the accessibility trees of the last two read through
+AT-SPI, both on the
 X display and session bus they are run with (tests/unter_xvfb.sh).
 Usage: test_browser.py chromium|firefox|webkit SITE FORM.ui CASE, CASE one of FAELLE."""
 
@@ -73,7 +74,12 @@ def geometrie(name):
 
 
 class Test:
-    def __init__(self, ordner, sprache="de-DE", touch=False):
+    def __init__(self, ordner, sprache="de-DE", touch=False, bildschirmleser=False):
+        if bildschirmleser and BROWSER != "chromium":  # Chromium's tree is read through DevTools
+            # As a screen reader does on start: Firefox reads this when it
+            # starts and only then puts its accessibility tree on the bus.
+            from atspi_hoerer import melde_bildschirmleser
+            melde_bildschirmleser()
         self.server = Server(SITE)
         self.browser_art = (ordner, sprache, touch)
         try:
@@ -96,8 +102,7 @@ class Test:
 
     def starte(self):
         try:
-            self.b.lade(self.server.url)
-            warte(lambda: self.fokus()["name"], 30, "the program's first focus")
+            self._lade()
         except Fehler as f:
             # WebKitGTK's web process crashed once while loading the page
             # (1 load in about 60, "session deleted because of page crash");
@@ -107,8 +112,13 @@ class Test:
             print(f"NOTE: the browser's page crashed while loading; once more in a new session ({f})")
             self.b.ende()
             self.b = self._neuer_browser()
-            self.b.lade(self.server.url)
-            warte(lambda: self.fokus()["name"], 30, "the program's first focus")
+            self._lade()
+
+    def _lade(self):
+        self.b.lade(self.server.url)
+        warte(lambda: self.fokus()["name"], 30, "the program's first focus")
+        if BROWSER == "firefox":
+            self.b.in_die_seite()
 
     def fokus(self):
         return self.b.werte(FOKUS)
@@ -345,8 +355,9 @@ def zugang(t):
 
 
 def zugang_atspi(t):
-    """What WebKit's accessibility tree gives a screen reader, read through
-    AT-SPI as Orca reads it (VoiceOver on an iPad reads WebKit's): at every
+    """What WebKit's and Firefox's accessibility trees give a screen reader,
+    read through AT-SPI as Orca reads them (VoiceOver on an iPad reads
+    WebKit's; NVDA on Windows reads Firefox's through its own interface): at every
     Tab stop a focus event on an object named after the control, with its
     role; the answer field with the question's time and the score as its
     description; the live region with each kind of announcement."""
@@ -521,7 +532,7 @@ FAELLE = {
     "drill": (drill, {}),
     "koerper-de": (lambda t: koerper(t, ","), {"sprache": "de-DE"}),
     "koerper-en": (lambda t: koerper(t, "."), {"sprache": "en-US"}),
-    "zugang": (lambda t: zugang_atspi(t) if BROWSER == "webkit" else zugang(t), {}),
+    "zugang": (lambda t: zugang(t) if BROWSER == "chromium" else zugang_atspi(t), {"bildschirmleser": True}),
     "datenschutz": (datenschutz, {}),
     "beenden": (beenden, {}),
     "touch": (touch, {"touch": True}),
@@ -529,10 +540,10 @@ FAELLE = {
 
 
 # The cases only some engines can run: touch needs Chromium's touch
-# emulation (WebKitGTK and Firefox ESR send taps as mouse clicks); the
+# emulation (WebKitGTK and Firefox ESR send taps as mouse clicks). The
 # accessibility tree is read through the DevTools protocol in Chromium and
-# through AT-SPI in WebKitGTK.
-NUR_IN = {"touch": {"chromium"}, "zugang": {"chromium", "webkit"}}
+# through AT-SPI in WebKitGTK and Firefox.
+NUR_IN = {"touch": {"chromium"}}
 
 
 def keine_fehler(t):
