@@ -145,11 +145,14 @@
         };
     }
 
-    if (typeof WebAssembly !== "object" || typeof createQtAppInstance !== "function") {
+    // The program's entry: Qt 6.4 calls it createQtAppInstance, Qt 6.5 and
+    // later (Debian 13) name it after the program.
+    const starte = globalThis.createQtAppInstance ?? globalThis.kalkulon_entry;
+    if (typeof WebAssembly !== "object" || typeof starte !== "function") {
         melde(zuAlt, false);
         return;
     }
-    createQtAppInstance({
+    starte({
         qtContainerElements: [leinwand],
         locateFile: (datei) => datei,
         print: (text) => console.log(text),
