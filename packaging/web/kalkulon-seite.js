@@ -28,6 +28,13 @@
     let aktuell = null; // the element that stands for Qt's focused control
     const zuletzt = new Map(); // of each kind, the element it had last
 
+    // Qt's canvas: Qt 6.4 puts it into the container, Qt 6.5 and later
+    // (Debian 13) into the shadow root of a container of its own inside.
+    function qtFlaeche() {
+        const schatten = leinwand.querySelector("#qt-shadow-container")?.shadowRoot;
+        return (schatten ?? leinwand).querySelector("canvas");
+    }
+
     function melde(text, mitNeustart) {
         meldungstext.textContent = text;
         neustart.hidden = !mitNeustart;
@@ -92,7 +99,7 @@
     for (const art of ["keydown", "keyup"]) {
         for (const element of [...felder, ...fokusse]) {
             element.addEventListener(art, (ereignis) => {
-                const flaeche = leinwand.querySelector("canvas");
+                const flaeche = qtFlaeche();
                 if (!flaeche || ereignis.key === "Unidentified" || ereignis.key === "Process") return;
                 const kopie = new KeyboardEvent(art, {
                     key: ereignis.key, code: ereignis.code, location: ereignis.location, repeat: ereignis.repeat,
@@ -108,7 +115,7 @@
     // focus goes back to the control's element, within the same tap, so an
     // on-screen keyboard can open for a field.
     leinwand.addEventListener("focusin", (ereignis) => {
-        if (ereignis.target.tagName === "CANVAS" && aktuell) aktuell.focus({ preventScroll: true });
+        if (ereignis.composedPath()[0].tagName === "CANVAS" && aktuell) aktuell.focus({ preventScroll: true });
     });
 
     // The browser's own ways into the page (F6 from the address bar, a
@@ -165,7 +172,7 @@
         programm = instanz;
         // Qt's canvas says nothing of its own to a screen reader: the
         // element over it speaks for the focused control.
-        const flaeche = leinwand.querySelector("canvas");
+        const flaeche = qtFlaeche();
         if (flaeche) flaeche.setAttribute("aria-hidden", "true");
         melde("", false);
     }, (fehler) => {
