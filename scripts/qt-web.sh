@@ -34,17 +34,10 @@ QT_OPTIONS=(
 # asks for (0.13 MiB of the download). The monospaced one goes, from the
 # plugin's resources and from the list the plugin loads.
 edit_qt_source() {
-    local source="$1" file line
-    for file in src/plugins/platforms/wasm/CMakeLists.txt src/plugins/platforms/wasm/qwasmfontdatabase.cpp; do
-        case "$file" in
-            *.txt) line='    "${QtBase_SOURCE_DIR}/src/3rdparty/wasm/DejaVuSansMono.ttf"' ;;
-            *) line='        QStringLiteral(":/fonts/DejaVuSansMono.ttf"),' ;;
-        esac
-        [ "$(grep -cxF "$line" "$source/$file")" = 1 ] ||
-            { echo "Qt for WebAssembly: $file no longer names DejaVu Sans Mono as qt-web.sh expects" >&2; return 1; }
-        grep -vxF "$line" "$source/$file" >"$source/$file.neu"
-        mv "$source/$file.neu" "$source/$file"
-    done
+    drop_qt_source_line "$1" src/plugins/platforms/wasm/CMakeLists.txt \
+        '    "${QtBase_SOURCE_DIR}/src/3rdparty/wasm/DejaVuSansMono.ttf"'
+    drop_qt_source_line "$1" src/plugins/platforms/wasm/qwasmfontdatabase.cpp \
+        '        QStringLiteral(":/fonts/DejaVuSansMono.ttf"),'
 }
 
 # The versions come from the installed Qt and emscripten, which a build

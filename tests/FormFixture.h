@@ -20,7 +20,7 @@
 
 // The test platforms (offscreen; minimal under Wine) warn on every window
 // they show; that says nothing about the program.
-inline void StillesOffscreen()
+inline void StilleTestplattform()
 {
     static const QtMessageHandler vorher = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -36,7 +36,7 @@ struct TFormFixture {
     // as at start, messages recorded.
     void BereiteVor(const char* separator = ",")
     {
-        StillesOffscreen();
+        StilleTestplattform();
         RichteProgrammEin();
         SetDecimalSeparator(separator);
         SetzeZustandZurueck();

@@ -4,63 +4,55 @@
 them (tools/schnitt_zeichen.py): a style inherited from an enclosing widget
 counts, a widget that turns it off does not, and a widget in that style
 whose text is not fixed in the form (a field, a label the program fills)
-stops the build rather than lose letters.
+stops the build rather than lose letters. (The build itself runs the tool
+on the real form.)
 
-Usage: test_schnitt_zeichen.py TOOL FORM.ui"""
+Usage: test_schnitt_zeichen.py TOOL"""
 import os
 import subprocess
 import sys
 import tempfile
 import unittest
 
-WERKZEUG, FORM = sys.argv[1], sys.argv[2]
+WERKZEUG = sys.argv[1]
 
 
 def form(*widgets):
+    """A form whose one page is bold, holding `widgets`."""
     return ('<ui version="4.0"><widget class="QWidget" name="Form"><widget class="QWidget" name="Seite">'
             '<property name="font"><font><bold>true</bold></font></property>' + "".join(widgets)
             + "</widget></widget></ui>")
 
 
-def label(name, text=None, klasse="QLabel", bold=None):
+def widget(name, text=None, klasse="QLabel", bold=None):
     schrift = f'<property name="font"><font><bold>{bold}</bold></font></property>' if bold else ""
     inhalt = f'<property name="text"><string>{text}</string></property>' if text is not None else ""
     return f'<widget class="{klasse}" name="{name}">{schrift}{inhalt}</widget>'
 
 
-def schnitt_zeichen(ui, stil):
+def bold_zeichen(ui):
+    """The tool on the form `ui`: its status, the letters it wrote, what it said."""
     with tempfile.TemporaryDirectory() as ordner:
         quelle, ziel = os.path.join(ordner, "f.ui"), os.path.join(ordner, "z.txt")
-        if ui != FORM:
-            with open(quelle, "w", encoding="utf-8") as datei:
-                datei.write(ui)
-        lauf = subprocess.run([sys.executable, WERKZEUG, FORM if ui == FORM else quelle, stil, ziel],
-                              capture_output=True, text=True)
+        with open(quelle, "w", encoding="utf-8") as datei:
+            datei.write(ui)
+        lauf = subprocess.run([sys.executable, WERKZEUG, quelle, "bold", ziel], capture_output=True, text=True)
         text = open(ziel, encoding="utf-8").read() if lauf.returncode == 0 else None
         return lauf.returncode, text, lauf.stderr
 
 
 class SchnittZeichen(unittest.TestCase):
     def test_geerbter_und_abgeschalteter_schnitt(self):
-        status, text, fehler = schnitt_zeichen(form(label("A", "Größe:"), label("B", "xyz", bold="false")), "bold")
+        status, text, fehler = bold_zeichen(form(widget("A", "Größe:"), widget("B", "xyz", bold="false")))
         self.assertEqual((status, fehler), (0, ""))
         self.assertEqual(set(text), set("Größe:"))
 
     def test_text_der_nicht_feststeht(self):
-        for widget in (label("Feld", klasse="QLineEdit"), label("Wert")):
-            with self.subTest(widget=widget):
-                status, _, fehler = schnitt_zeichen(form(label("A", "Ab"), widget), "bold")
+        for fremd in (widget("Feld", klasse="QLineEdit"), widget("Wert")):
+            with self.subTest(widget=fremd):
+                status, _, fehler = bold_zeichen(form(widget("A", "Ab"), fremd))
                 self.assertEqual(status, 1)
                 self.assertIn("may show any letter", fehler)
-
-    def test_die_form_selbst(self):
-        # Each style the page's fonts are cut for shows some text of the
-        # form, and only fixed text.
-        for stil in ("bold", "italic"):
-            with self.subTest(stil=stil):
-                status, text, fehler = schnitt_zeichen(FORM, stil)
-                self.assertEqual((status, fehler), (0, ""))
-                self.assertTrue(text.strip())
 
 
 if __name__ == "__main__":
