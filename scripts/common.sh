@@ -266,6 +266,7 @@ qt_source_changes() {
     printf '%s\n' "${QT_UNUSED_RESOURCES[@]}"
     declare -f leave_out_qt_resources drop_qt_source_line
     ! declare -F edit_qt_source >/dev/null || declare -f edit_qt_source
+    ! declare -F after_qt_install >/dev/null || declare -f after_qt_install
 }
 
 # build_debian_qt NAME PREFIX TOOLCHAIN [CONFIGURE OPTION...]: fetches
@@ -307,6 +308,8 @@ build_debian_qt() {
     set -e
     [ "$status" = 0 ] || { tail -40 "$scratch/build.log"; echo "$name: build failed, see $scratch/build.log" >&2; return 1; }
     DESTDIR="$scratch/installiert" cmake --install "$scratch/build" >"$scratch/install.log"
+    # What a platform records of the source beside the installed Qt, where it has anything.
+    ! declare -F after_qt_install >/dev/null || after_qt_install "$scratch/source" "$scratch/installiert$prefix"
     # Complete: into place in one rename, marked as finished.
     touch "$scratch/installiert$prefix/.fertig"
     rm -rf "$prefix"

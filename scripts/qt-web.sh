@@ -40,6 +40,25 @@ edit_qt_source() {
         '        QStringLiteral(":/fonts/DejaVuSansMono.ttf"),'
 }
 
+# What the page's policy must allow of this Qt, written beside it for the
+# program's build (packaging/Web.cmake), one directive a line: Qt 6.5 and
+# later put one style element of fixed text into the page, allowed by its
+# hash rather than by allowing every inline style, and give the buttons of
+# a window's title bar (hidden on Kalkulon's window) images from data:
+# addresses. Qt 6.4 needs neither.
+after_qt_install() {
+    /usr/bin/python3 - "$1/src/plugins/platforms/wasm" "$2/kalkulon-csp.txt" <<'PY'
+import base64, hashlib, pathlib, re, sys
+stile, bilder = [], False
+for datei in sorted(pathlib.Path(sys.argv[1]).glob("*.cpp")):
+    text = datei.read_text(encoding="utf-8")
+    for stil in re.findall(r'R"css\((.*?)\)css"', text, re.S):
+        stile.append("'sha256-" + base64.b64encode(hashlib.sha256(stil.encode()).digest()).decode() + "'")
+    bilder |= '"data:image/' in text
+pathlib.Path(sys.argv[2]).write_text(f"style-src {' '.join(stile)}\nimg-src {'data:' if bilder else ''}\n")
+PY
+}
+
 # The versions come from the installed Qt and emscripten, which a build
 # installs first.
 [ "${1:-}" = "--print-prefix" ] || install_packages build test

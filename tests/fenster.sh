@@ -17,6 +17,10 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 fehler() { echo "FAIL: $*"; exit 1; }
+# A step that fails under set -e says which it was; the test would otherwise
+# end without a word.
+set -o errtrace
+trap 'echo "FAIL: ${BASH_SOURCE[0]:-$0} line $LINENO: \"$BASH_COMMAND\" exited with $?" >&2' ERR
 
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
 start_xvfb

@@ -23,8 +23,13 @@ while read -r bildschirm dpi platz groesse; do
     "${WINE[@]}" --stop
     kill "$XVFB_PID"; wait "$XVFB_PID" 2>/dev/null || true
     start_xvfb "$bildschirm"
+    # The DPI is written with Wine's services up (a reg that has to start
+    # them itself on the new screen failed now and then under load) and
+    # takes effect when they start again.
+    "${WINE[@]}" --start
     for schluessel in 'HKCU\Control Panel\Desktop' 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
-        "${WINE[@]}" reg add "$schluessel" /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1
+        "${WINE[@]}" reg add "$schluessel" /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >"$ORDNER/reg.log" 2>&1 ||
+            fehler "$bildschirm at $dpi DPI: Wine's reg did not set the DPI: $(cat "$ORDNER/reg.log")"
     done
     "${WINE[@]}" --stop
     "${WINE[@]}" --start

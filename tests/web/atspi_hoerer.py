@@ -21,8 +21,11 @@ def melde_bildschirmleser():
                   GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled", GLib.Variant("b", True))),
                   None, Gio.DBusCallFlags.NONE, 10000, None)
 
-# AT-SPI's names of the roles the page gives its elements.
-ROLLEN = {"tab": "page tab", "textbox": "entry", "button": "push button", "radio": "radio button"}
+# The AT-SPI role of each role the page gives its elements, compared as
+# roles, not by name: at-spi2-core 2.56 (Debian 13) renamed some ("button"
+# where it said "push button").
+ROLLEN = {"tab": Atspi.Role.PAGE_TAB, "textbox": Atspi.Role.ENTRY, "button": Atspi.Role.PUSH_BUTTON,
+          "radio": Atspi.Role.RADIO_BUTTON}
 
 
 class Hoerer:
@@ -37,7 +40,7 @@ class Hoerer:
     def _fokus(self, ereignis):
         if ereignis.detail1:
             quelle = ereignis.source
-            self.fokusse.append((quelle.get_role_name(), quelle.get_name() or "", quelle.get_description() or ""))
+            self.fokusse.append((quelle.get_role(), quelle.get_name() or "", quelle.get_description() or ""))
 
     def pumpe(self):
         kontext = GLib.MainContext.default()

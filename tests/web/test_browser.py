@@ -167,8 +167,11 @@ class Test:
         raise Fehler(f"the arrows do not reach the page {seite!r}: {self.fokus()}")
 
     def tippe_auf(self, x, y):
-        """A tap at form coordinates, in the canvas."""
-        ursprung = self.b.werte("(r => [r.left, r.top])(document.querySelector('#kalkulon-leinwand canvas').getBoundingClientRect())")
+        """A tap at form coordinates, in the canvas (in the shadow root of
+        Qt's container where Qt 6.5 and later put it)."""
+        ursprung = self.b.werte("""(l => (r => [r.left, r.top])(
+            (l.querySelector('#qt-shadow-container')?.shadowRoot ?? l).querySelector('canvas').getBoundingClientRect())
+            )(document.getElementById('kalkulon-leinwand'))""")
         self.b.tippe_an(ursprung[0] + x, ursprung[1] + y)
         time.sleep(0.2)
 
@@ -397,7 +400,7 @@ def zugang_atspi(t):
         # The drill: the question with its time, each kind of answer heard.
         t.zur_seite("Rechentrainer")
         t.tab_bis("Start")
-        frage, beschreibung = fokus_nach(t.b.enter, ("entry", r".+ .+ .+"), "Start")
+        frage, beschreibung = fokus_nach(t.b.enter, (ROLLEN["textbox"], r".+ .+ .+"), "Start")
         if not re.fullmatch(r"Zeit für die Aufgabe: \d+ Sekunden\.", beschreibung):  # no score yet
             raise Fehler(f"the answer field's description is {beschreibung!r}")
         for art, muster in (("richtig", r"^Rechnung 1: Richtig! "), ("falsch", r"^Rechnung 2: Falsch! ")):
@@ -407,10 +410,10 @@ def zugang_atspi(t):
                          15, f"{muster!r} in the live region; it holds {hoerer.text('kalkulon-ansage')!r}")
             frage = t.warte_auf_fokus("textbox", re.escape(naechste_frage(text)))["name"]
         t.b.tippe("x")
-        fokus_nach(t.b.enter, ("push button", "OK"), "Falsche Eingabe")
+        fokus_nach(t.b.enter, (ROLLEN["button"], "OK"), "Falsche Eingabe")
         warte(lambda: hoerer.text("kalkulon-ansage") == "Falsche Eingabe", 15,
               f"'Falsche Eingabe' in the live region; it holds {hoerer.text('kalkulon-ansage')!r}")
-        _, beschreibung = fokus_nach(t.b.enter, ("entry", r".+ .+ .+"), "OK")
+        _, beschreibung = fokus_nach(t.b.enter, (ROLLEN["textbox"], r".+ .+ .+"), "OK")
         if not re.match(r"Zeit für die Aufgabe: \d+ Sekunden\. Gesamt: 2\. Richtig: 1 = 50%\.", beschreibung):
             raise Fehler(f"after the box the answer field's description is {beschreibung!r}")
     finally:
@@ -445,7 +448,8 @@ def datenschutz(t):
                     if e.get("method") == "Network.requestWillBeSent"]
     else:
         adressen = t.b.werte("[location.href, ...performance.getEntriesByType('resource').map(e => e.name)]")
-    fremd = [a for a in adressen if not a.startswith(t.server.url)]
+    # An image Qt writes out as a data: address is no request to anyone.
+    fremd = [a for a in adressen if not a.startswith((t.server.url, "data:"))]
     if fremd or not adressen:
         raise Fehler(f"requests beyond the site: {fremd}")
     erlaubt = {"/", "/index.html", "/kalkulon.js", "/kalkulon.wasm", "/kalkulon-seite.js", "/kalkulon.css", "/kalkulon.svg"}
