@@ -38,6 +38,20 @@ edit_qt_source() {
         '    "${QtBase_SOURCE_DIR}/src/3rdparty/wasm/DejaVuSansMono.ttf"'
     drop_qt_source_line "$1" src/plugins/platforms/wasm/qwasmfontdatabase.cpp \
         '        QStringLiteral(":/fonts/DejaVuSansMono.ttf"),'
+    # FreeType then reads only TrueType fonts, all there are: the drivers of
+    # the other formats (Type 1, CFF, CID, PFR, Type 42, Windows FNT, PCF,
+    # BDF), their PostScript helpers and the SDF and SVG renderers leave its
+    # list of modules, and with it the program.
+    local modul
+    for modul in "FT_Driver_ClassRec, t1_driver_class" "FT_Driver_ClassRec, cff_driver_class" \
+        "FT_Driver_ClassRec, t1cid_driver_class" "FT_Driver_ClassRec, pfr_driver_class" \
+        "FT_Driver_ClassRec, t42_driver_class" "FT_Driver_ClassRec, winfnt_driver_class" \
+        "FT_Driver_ClassRec, pcf_driver_class" "FT_Driver_ClassRec, bdf_driver_class" \
+        "FT_Module_Class, psaux_module_class" "FT_Module_Class, pshinter_module_class" \
+        "FT_Renderer_Class, ft_sdf_renderer_class" "FT_Renderer_Class, ft_bitmap_sdf_renderer_class" \
+        "FT_Renderer_Class, ft_svg_renderer_class"; do
+        drop_qt_source_line "$1" src/3rdparty/freetype/include/freetype/config/ftmodule.h "FT_USE_MODULE( $modul )"
+    done
 }
 
 # What the page's policy must allow of this Qt, written beside it for the
