@@ -18,9 +18,29 @@ if [ "${1:-}" = "--start" ]; then
     "$wine" wineboot -i </dev/null >/dev/null 2>&1
     exit 0
 fi
+# wine_processes: the Wine programs still running in this prefix.
+wine_processes() {
+    local dir pid
+    for dir in /proc/[0-9]*; do
+        pid="${dir#/proc/}"
+        case "$(readlink "$dir/exe" 2>/dev/null)" in */wine/*|*/wine64*|*/wine-preloader*|*/wine64-preloader*) ;; *) continue ;; esac
+        tr '\0' '\n' <"$dir/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
+    done
+}
 if [ "${1:-}" = "--stop" ]; then
     "$wineserver" -k 2>/dev/null || true
     "$wineserver" -w 2>/dev/null || true
-    exit 0
+    # A Wine program that was only starting as the server went (a service's
+    # driver host, now and then) is not among those the server ends, and it
+    # would wait for that server for ever, deaf to SIGTERM: what still runs
+    # here is ended as the server ends its own, with SIGKILL.
+    for _ in $(seq 25); do
+        mapfile -t rest < <(wine_processes)
+        [ "${#rest[@]}" -gt 0 ] || exit 0
+        kill -KILL "${rest[@]}" 2>/dev/null || true
+        sleep 0.2
+    done
+    echo "Wine programs of $WINEPREFIX still running after SIGKILL: ${rest[*]}" >&2
+    exit 1
 fi
 exec "$wine" "$@"
