@@ -203,8 +203,9 @@ QT_UNUSED_FEATURES=(
     -no-feature-gestures -no-feature-sha3-fast
 )
 # What Qt 6.4 (Debian 12) can leave out as well: Qt 6.8's MIME code reads
-# XML streams.
-QT_UNUSED_FEATURES_6_4=(-no-feature-xmlstream)
+# XML streams, and its style sheets' header includes the Windows style's
+# (the form sets Fusion).
+QT_UNUSED_FEATURES_6_4=(-no-feature-xmlstream -no-feature-style-windows)
 
 # Qt's built-in resources the form never shows, as "FILE TARGET NAME" (a
 # qt_internal_add_resource in FILE of Qt's source): every program linked

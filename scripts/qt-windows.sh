@@ -42,7 +42,7 @@ QT_DEBIAN_VERSION="$(qt_debian_version)"
 # and Direct2D together, which MinGW-w64 12 has: there both stay, and the
 # Windows style, which its style sheet code includes.
 case "$QT_DEBIAN_VERSION" in
-    6.4.*) QT_OPTIONS+=("${QT_UNUSED_FEATURES_6_4[@]}" -no-feature-style-windows) ;;
+    6.4.*) QT_OPTIONS+=("${QT_UNUSED_FEATURES_6_4[@]}") ;;
     *) for i in "${!QT_OPTIONS[@]}"; do
            case "${QT_OPTIONS[$i]}" in -no-feature-directwrite3 | -no-feature-direct2d) unset "QT_OPTIONS[$i]" ;; esac
        done
