@@ -18,13 +18,14 @@ if [ "${1:-}" = "--start" ]; then
     "$wine" wineboot -i </dev/null >/dev/null 2>&1
     exit 0
 fi
-# wine_processes: the Wine programs still running in this prefix.
+# wine_processes: the Wine programs still running in this prefix (each runs
+# as Wine's loader, wine or wine64, or its preloader).
 wine_processes() {
-    local dir pid
+    local dir exe
     for dir in /proc/[0-9]*; do
-        pid="${dir#/proc/}"
-        case "$(readlink "$dir/exe" 2>/dev/null)" in */wine/*|*/wine64*|*/wine-preloader*|*/wine64-preloader*) ;; *) continue ;; esac
-        tr '\0' '\n' <"$dir/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
+        exe="$(readlink "$dir/exe" 2>/dev/null)" || continue
+        case "${exe##*/}" in wine | wine64 | wine-preloader | wine64-preloader) ;; *) continue ;; esac
+        tr '\0' '\n' <"$dir/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "${dir#/proc/}"
     done
 }
 if [ "${1:-}" = "--stop" ]; then
