@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRect>
@@ -72,6 +73,11 @@ TFokus Beschreibe(QWidget* widget)
     if (!zugang) return {};
     // A tab bar has the focus as a whole; a screen reader hears its current tab.
     if (QAccessibleInterface* kind = zugang->focusChild()) zugang = kind;
+    // So has an open menu, whose accessible focus Qt leaves on the menu: its
+    // active entry is what the screen shows chosen.
+    if (auto* menue = qobject_cast<QMenu*>(widget); menue && menue->activeAction())
+        if (QAccessibleInterface* eintrag = zugang->child(int(menue->actions().indexOf(menue->activeAction()))))
+            zugang = eintrag;
     const QAccessible::State zustand = zugang->state();
     QString wert = zugang->text(QAccessible::Value);
     if (QAccessibleTextInterface* text = zugang->textInterface()) wert = text->text(0, text->characterCount());

@@ -166,18 +166,18 @@ class Test:
                 self.weiter(lambda: self.b.taste("ArrowRight", None, "ArrowRight", 39))
         raise Fehler(f"the arrows do not reach the page {seite!r}: {self.fokus()}")
 
-    def tippe_auf(self, x, y):
-        """A tap at form coordinates, in the canvas (in the shadow root of
-        Qt's container where Qt 6.5 and later put it)."""
+    def auf_der_seite(self, name):
+        """The middle of a control in page coordinates, through the canvas
+        (in the shadow root of Qt's container where Qt 6.5 and later put it)."""
         ursprung = self.b.werte("""(l => (r => [r.left, r.top])(
             (l.querySelector('#qt-shadow-container')?.shadowRoot ?? l).querySelector('canvas').getBoundingClientRect())
             )(document.getElementById('kalkulon-leinwand'))""")
-        self.b.tippe_an(ursprung[0] + x, ursprung[1] + y)
-        time.sleep(0.2)
+        x, y, w, h = geometrie(name)
+        return ursprung[0] + SEITE[0] + x + w / 2, ursprung[1] + SEITE[1] + y + h / 2
 
     def tippe_auf_control(self, name):
-        x, y, w, h = geometrie(name)
-        self.tippe_auf(SEITE[0] + x + w / 2, SEITE[1] + y + h / 2)
+        self.b.tippe_an(*self.auf_der_seite(name))
+        time.sleep(0.2)
 
     def ende(self):
         try:
@@ -274,6 +274,14 @@ def koerper(t, komma):
     t.tab_bis("Volumen V")
     if t.fokus()["wert"] != v:
         raise Fehler(f"Volumen V holds {t.fokus()['wert']!r}, not {v!r}")
+    # Qt's own texts are built in, cut down to what the program can ask for:
+    # the field's context menu and its shortcut are German.
+    t.b.klicke(*t.auf_der_seite("Edit23"), rechts=True)
+    warte(lambda: t.fokus()["rolle"] == "menu", 15, f"the field's context menu; the focus is on {t.fokus()}")
+    t.weiter(lambda: t.b.taste("ArrowDown", None, "ArrowDown", 40))
+    t.warte_auf_fokus("menuitem", r"Ausschneiden\tStrg\+X")
+    t.weiter(lambda: t.b.taste("Escape", None, "Escape", 27))
+    t.warte_auf_fokus("textbox", "Volumen V")
     # Qt's own texts are German, whatever the browser's language, and the
     # form's font is Linux's: the program warns on the console (where Qt's
     # warnings go) when it cannot load them.
