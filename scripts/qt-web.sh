@@ -22,11 +22,16 @@ CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/kalkulon"
 # (-optimize-size) the download is 0.52 MiB smaller with gzip, but WebKit,
 # the iPads' engine, takes half as long again for the first frame (836 ms
 # where -O2 takes 432). Settings and temporary files are left out here only:
-# the Windows platform plugin uses both.
+# the Windows platform plugin uses both. So are, for the download's sake
+# (the Windows program met its goals without), the HTML and CSS parsers,
+# which only rich text and style sheets need (the form has neither:
+# 0.08 MiB with gzip), and painting in 16 bits a channel, which only images
+# of that depth ask for (the form's are 8 bits: 0.02 MiB).
 QT_OPTIONS=(
     -platform wasm-emscripten -release -static -opensource -confirm-license
     -nomake examples -nomake tests
     -no-feature-thread -no-dbus "${QT_UNUSED_FEATURES[@]}" -no-feature-settings -no-feature-temporaryfile
+    -no-feature-texthtmlparser -no-feature-cssparser -no-feature-raster-64bit
 )
 # The platform plugin builds in three fonts for the browser, which offers Qt
 # none: the plain one (the title bars), DejaVu Sans (every letter the
@@ -52,6 +57,43 @@ edit_qt_source() {
         "FT_Renderer_Class, ft_svg_renderer_class"; do
         drop_qt_source_line "$1" src/3rdparty/freetype/include/freetype/config/ftmodule.h "FT_USE_MODULE( $modul )"
     done
+    # Nor what FreeType reads only in fonts unlike those it is given (Qt's
+    # two and the program's Liberation Sans, all plain TrueType outlines):
+    # the variations of a variable font, colour layers, embedded bitmaps and
+    # their BDF properties, the Mac's resource forks, fonts loaded piece by
+    # piece.
+    local option
+    for option in TT_CONFIG_OPTION_GX_VAR_SUPPORT TT_CONFIG_OPTION_COLOR_LAYERS TT_CONFIG_OPTION_EMBEDDED_BITMAPS \
+        TT_CONFIG_OPTION_BDF FT_CONFIG_OPTION_MAC_FONTS FT_CONFIG_OPTION_INCREMENTAL; do
+        drop_qt_source_line "$1" src/3rdparty/freetype/include/freetype/config/ftoption.h "#define $option"
+    done
+    # HarfBuzz, to which Qt gives the glyphs' metrics itself, then shapes
+    # text with those fonts' OpenType tables and their old kerning tables, as
+    # before. It leaves out, by its own switches: Apple's tables,
+    # CFF outlines, colour, mathematics, metadata, bitmaps, variations and
+    # styles; drawing, and reading the glyphs' names, the name table and a
+    # face's characters; its debugging messages, and serializing and
+    # verifying buffers; the parts of its layout interface Qt does not call,
+    # the subsetter's and memory-mapped files.
+    local harfbuzz=(
+        HB_NO_AAT HB_NO_CFF HB_NO_COLOR HB_NO_MATH HB_NO_META HB_NO_BITMAP HB_NO_VAR HB_NO_STYLE
+        HB_NO_DRAW HB_NO_OT_FONT_GLYPH_NAMES HB_NO_NAME HB_NO_FACE_COLLECT_UNICODES
+        HB_NO_BUFFER_MESSAGE HB_NO_BUFFER_SERIALIZE HB_NO_BUFFER_VERIFY
+        HB_NO_LAYOUT_COLLECT_GLYPHS HB_NO_LAYOUT_FEATURE_PARAMS HB_NO_LAYOUT_UNUSED HB_NO_SUBSET_LAYOUT
+        HB_NO_MMAP HB_NO_OPEN
+    )
+    grep -q '^qt_internal_add_3rdparty_library(BundledHarfbuzz$' "$1/src/3rdparty/harfbuzz-ng/CMakeLists.txt" ||
+        { echo "Qt's source: src/3rdparty/harfbuzz-ng/CMakeLists.txt no longer makes BundledHarfbuzz" >&2; return 1; }
+    echo "target_compile_definitions(BundledHarfbuzz PRIVATE ${harfbuzz[*]})" >>"$1/src/3rdparty/harfbuzz-ng/CMakeLists.txt"
+    # Without the HTML parser, text copied from the drill's record would still
+    # be offered as HTML too, with no HTML in it: the browser's clipboard
+    # takes the HTML where there is any, and would hold nothing. What is
+    # copied is offered as the plain text it is.
+    local angebot='        return QStringList() << u"text/plain"_s << u"text/html"_s'
+    local datei="$1/src/widgets/widgets/qwidgettextcontrol.cpp"
+    [ "$(grep -cxF "$angebot" "$datei")" = 1 ] ||
+        { echo "Qt's source: qwidgettextcontrol.cpp no longer has the line '$angebot' that Kalkulon's build mends" >&2; return 1; }
+    sed -i 's|^        return QStringList() << u"text/plain"_s << u"text/html"_s$|        return QStringList() << u"text/plain"_s|' "$datei"
 }
 
 # What the page's policy must allow of this Qt, written beside it for the

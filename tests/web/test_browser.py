@@ -73,6 +73,12 @@ def geometrie(name):
     raise Fehler(f"{name} is not in {FORMULAR}")
 
 
+def mitte(name):
+    """The middle of a control on the notebook's page, in form coordinates."""
+    x, y, w, h = geometrie(name)
+    return SEITE[0] + x + w / 2, SEITE[1] + y + h / 2
+
+
 class Test:
     def __init__(self, ordner, sprache="de-DE", touch=False, bildschirmleser=False):
         if bildschirmleser and BROWSER != "chromium":  # Chromium's tree is read through DevTools
@@ -166,18 +172,21 @@ class Test:
                 self.weiter(lambda: self.b.taste("ArrowRight", None, "ArrowRight", 39))
         raise Fehler(f"the arrows do not reach the page {seite!r}: {self.fokus()}")
 
-    def auf_der_seite(self, name):
-        """The middle of a control in page coordinates, through the canvas
-        (in the shadow root of Qt's container where Qt 6.5 and later put it)."""
+    def auf_der_seite(self, x, y):
+        """Form coordinates as page coordinates, through the canvas (in the
+        shadow root of Qt's container where Qt 6.5 and later put it)."""
         ursprung = self.b.werte("""(l => (r => [r.left, r.top])(
             (l.querySelector('#qt-shadow-container')?.shadowRoot ?? l).querySelector('canvas').getBoundingClientRect())
             )(document.getElementById('kalkulon-leinwand'))""")
-        x, y, w, h = geometrie(name)
-        return ursprung[0] + SEITE[0] + x + w / 2, ursprung[1] + SEITE[1] + y + h / 2
+        return ursprung[0] + x, ursprung[1] + y
+
+    def tippe_auf(self, x, y):
+        """A tap at form coordinates."""
+        self.b.tippe_an(*self.auf_der_seite(x, y))
+        time.sleep(0.2)
 
     def tippe_auf_control(self, name):
-        self.b.tippe_an(*self.auf_der_seite(name))
-        time.sleep(0.2)
+        self.tippe_auf(*mitte(name))
 
     def ende(self):
         try:
@@ -276,7 +285,7 @@ def koerper(t, komma):
         raise Fehler(f"Volumen V holds {t.fokus()['wert']!r}, not {v!r}")
     # Qt's own texts are built in, cut down to what the program can ask for:
     # the field's context menu and its shortcut are German.
-    t.b.klicke(*t.auf_der_seite("Edit23"), rechts=True)
+    t.b.klicke(*t.auf_der_seite(*mitte("Edit23")), rechts=True)
     warte(lambda: t.fokus()["rolle"] == "menu", 15, f"the field's context menu; the focus is on {t.fokus()}")
     t.weiter(lambda: t.b.taste("ArrowDown", None, "ArrowDown", 40))
     t.warte_auf_fokus("menuitem", r"Ausschneiden\tStrg\+X")
