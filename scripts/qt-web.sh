@@ -86,9 +86,9 @@ edit_qt_source() {
         { echo "Qt's source: src/3rdparty/harfbuzz-ng/CMakeLists.txt no longer makes BundledHarfbuzz" >&2; return 1; }
     echo "target_compile_definitions(BundledHarfbuzz PRIVATE ${harfbuzz[*]})" >>"$1/src/3rdparty/harfbuzz-ng/CMakeLists.txt"
     # Without the HTML parser, text copied from the drill's record would still
-    # be offered as HTML too, with no HTML in it: the browser's clipboard
-    # takes the HTML where there is any, and would hold nothing. What is
-    # copied is offered as the plain text it is.
+    # be offered as HTML too, but with none: Qt's clipboard for the browser
+    # prefers HTML where it is offered, and would write an empty one. What
+    # is copied is offered as the plain text it is.
     local angebot='        return QStringList() << u"text/plain"_s << u"text/html"_s'
     local datei="$1/src/widgets/widgets/qwidgettextcontrol.cpp"
     [ "$(grep -cxF "$angebot" "$datei")" = 1 ] ||

@@ -437,6 +437,29 @@ def zugang_atspi(t):
         hoerer.ende()
 
 
+def zwischenablage(t):
+    """Text copied from the record reaches the browser's clipboard as the
+    plain text it is, and nothing more."""
+    t.b.befehl("Browser.grantPermissions", permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+    t.starte()
+    t.zur_seite("Rechentrainer")
+    t.tab_bis("Protokoll")
+    t.b.tippe("Protokoll eins")
+    for taste, code, vk in (("a", "KeyA", 65), ("c", "KeyC", 67)):
+        t.b.taste(taste, None, code, vk, modifiers=2)  # with Ctrl
+    # Qt writes the clipboard after the key, while it may be read: a read
+    # that finds it changing is read again.
+    lies = lambda: t.b.werte("""navigator.clipboard.read().then(teile => Promise.all(teile.map(teil =>
+        Promise.all(teil.types.map(art => teil.getType(art).then(b => b.text()).then(text => [art, text]))))))
+        .catch(() => null)""")
+    warte(lambda: (teile := lies()) and any(art == "text/plain" for teil in teile for art, _ in teil), 15,
+          "the copied text in the clipboard")
+    time.sleep(1)  # for a second write, if Qt made one
+    inhalt = warte(lies, 15, "the clipboard to be readable")
+    if inhalt != [[["text/plain", "Protokoll eins"]]]:
+        raise Fehler(f"the clipboard holds {inhalt!r}, not the record's text as plain text")
+
+
 def datenschutz(t):
     """Nothing but the site's own files is loaded, nothing is stored in the
     browser, and the page's policy says so."""
@@ -555,16 +578,18 @@ FAELLE = {
     "koerper-en": (lambda t: koerper(t, "."), {"sprache": "en-US"}),
     "zugang": (lambda t: zugang(t) if BROWSER == "chromium" else zugang_atspi(t), {"bildschirmleser": True}),
     "datenschutz": (datenschutz, {}),
+    "zwischenablage": (zwischenablage, {}),
     "beenden": (beenden, {}),
     "touch": (touch, {"touch": True}),
 }
 
 
 # The cases only some engines can run: touch needs Chromium's touch
-# emulation (WebKitGTK and Firefox ESR send taps as mouse clicks). The
+# emulation (WebKitGTK and Firefox ESR send taps as mouse clicks), the
+# clipboard its permission to read it without asking. The
 # accessibility tree is read through the DevTools protocol in Chromium and
 # through AT-SPI in WebKitGTK and Firefox.
-NUR_IN = {"touch": {"chromium"}}
+NUR_IN = {"touch": {"chromium"}, "zwischenablage": {"chromium"}}
 
 
 def keine_fehler(t):
