@@ -466,6 +466,15 @@ class WebKit(WebDriverEingabe):
     def lade(self, url):
         self.befehl("POST", "/url", {"url": url})
 
+    def abgestuerzt(self):
+        """Whether the page's web process has crashed: a call that was
+        running then fails in other words, the next one says so."""
+        try:
+            self.befehl("GET", "/url")
+            return False
+        except Fehler as f:
+            return "page crash" in str(f)
+
     def _aktionen(self, aktionen):
         self.befehl("POST", "/actions", {"actions": aktionen})
 
