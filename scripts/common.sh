@@ -243,14 +243,18 @@ leave_out_qt_resources() {
     done
 }
 
-# drop_qt_source_line SOURCE FILE LINE: FILE of Qt's source in SOURCE without
-# the line LINE, which must stand there exactly once; otherwise it says so
-# and fails, for a Qt whose source has changed.
-drop_qt_source_line() {
+# replace_qt_source_line SOURCE FILE LINE [NEW]: FILE of Qt's source in
+# SOURCE with the line LINE, which must stand there exactly once, replaced by
+# the line NEW, or left out without it; otherwise it says so and fails, for a
+# Qt whose source has changed.
+replace_qt_source_line() {
     local source="$1" file="$2" line="$3"
     [ "$(grep -cxF "$line" "$source/$file")" = 1 ] ||
-        { echo "Qt's source: $file no longer has the line '$line' that Kalkulon's build takes out" >&2; return 1; }
-    grep -vxF "$line" "$source/$file" >"$source/$file.neu"
+        { echo "Qt's source: $file no longer has the line '$line' that Kalkulon's build changes" >&2; return 1; }
+    ALT="$line" NEU="${4-}" WEG="${4+nein}" awk '
+        $0 != ENVIRON["ALT"] { print; next }
+        ENVIRON["WEG"] == "nein" { print ENVIRON["NEU"] }
+    ' "$source/$file" >"$source/$file.neu"
     mv "$source/$file.neu" "$source/$file"
 }
 
@@ -265,7 +269,7 @@ qt_debian_version() {
 # the hash a cache's name carries: a change to it builds that Qt afresh.
 qt_source_changes() {
     printf '%s\n' "${QT_UNUSED_RESOURCES[@]}"
-    declare -f leave_out_qt_resources drop_qt_source_line
+    declare -f leave_out_qt_resources replace_qt_source_line
     ! declare -F edit_qt_source >/dev/null || declare -f edit_qt_source
     ! declare -F after_qt_install >/dev/null || declare -f after_qt_install
 }

@@ -39,9 +39,9 @@ QT_OPTIONS=(
 # asks for (0.13 MiB of the download). The monospaced one goes, from the
 # plugin's resources and from the list the plugin loads.
 edit_qt_source() {
-    drop_qt_source_line "$1" src/plugins/platforms/wasm/CMakeLists.txt \
+    replace_qt_source_line "$1" src/plugins/platforms/wasm/CMakeLists.txt \
         '    "${QtBase_SOURCE_DIR}/src/3rdparty/wasm/DejaVuSansMono.ttf"'
-    drop_qt_source_line "$1" src/plugins/platforms/wasm/qwasmfontdatabase.cpp \
+    replace_qt_source_line "$1" src/plugins/platforms/wasm/qwasmfontdatabase.cpp \
         '        QStringLiteral(":/fonts/DejaVuSansMono.ttf"),'
     # FreeType then reads only TrueType fonts, all there are: the drivers of
     # the other formats (Type 1, CFF, CID, PFR, Type 42, Windows FNT, PCF,
@@ -55,7 +55,7 @@ edit_qt_source() {
         "FT_Module_Class, psaux_module_class" "FT_Module_Class, pshinter_module_class" \
         "FT_Renderer_Class, ft_sdf_renderer_class" "FT_Renderer_Class, ft_bitmap_sdf_renderer_class" \
         "FT_Renderer_Class, ft_svg_renderer_class"; do
-        drop_qt_source_line "$1" src/3rdparty/freetype/include/freetype/config/ftmodule.h "FT_USE_MODULE( $modul )"
+        replace_qt_source_line "$1" src/3rdparty/freetype/include/freetype/config/ftmodule.h "FT_USE_MODULE( $modul )"
     done
     # Nor what FreeType reads only in fonts unlike those it is given (Qt's
     # two and the program's Liberation Sans, all plain TrueType outlines):
@@ -65,7 +65,7 @@ edit_qt_source() {
     local option
     for option in TT_CONFIG_OPTION_GX_VAR_SUPPORT TT_CONFIG_OPTION_COLOR_LAYERS TT_CONFIG_OPTION_EMBEDDED_BITMAPS \
         TT_CONFIG_OPTION_BDF FT_CONFIG_OPTION_MAC_FONTS FT_CONFIG_OPTION_INCREMENTAL; do
-        drop_qt_source_line "$1" src/3rdparty/freetype/include/freetype/config/ftoption.h "#define $option"
+        replace_qt_source_line "$1" src/3rdparty/freetype/include/freetype/config/ftoption.h "#define $option"
     done
     # HarfBuzz, to which Qt gives the glyphs' metrics itself, then shapes
     # text with those fonts' OpenType tables and their old kerning tables, as
@@ -89,11 +89,9 @@ edit_qt_source() {
     # be offered as HTML too, but with none: Qt's clipboard for the browser
     # prefers HTML where it is offered, and would write an empty one. What
     # is copied is offered as the plain text it is.
-    local angebot='        return QStringList() << u"text/plain"_s << u"text/html"_s'
-    local datei="$1/src/widgets/widgets/qwidgettextcontrol.cpp"
-    [ "$(grep -cxF "$angebot" "$datei")" = 1 ] ||
-        { echo "Qt's source: qwidgettextcontrol.cpp no longer has the line '$angebot' that Kalkulon's build mends" >&2; return 1; }
-    sed -i 's|^        return QStringList() << u"text/plain"_s << u"text/html"_s$|        return QStringList() << u"text/plain"_s|' "$datei"
+    replace_qt_source_line "$1" src/widgets/widgets/qwidgettextcontrol.cpp \
+        '        return QStringList() << u"text/plain"_s << u"text/html"_s' \
+        '        return QStringList() << u"text/plain"_s'
 }
 
 # What the page's policy must allow of this Qt, written beside it for the

@@ -467,8 +467,8 @@ class WebKit(WebDriverEingabe):
         self.befehl("POST", "/url", {"url": url})
 
     def abgestuerzt(self):
-        """Whether the page's web process has crashed: a call that was
-        running then fails in other words, the next one says so."""
+        """Whether the page's web process has crashed, as the session says
+        (a call that was running then may have failed in other words)."""
         try:
             self.befehl("GET", "/url")
             return False

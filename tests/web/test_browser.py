@@ -111,11 +111,10 @@ class Test:
             self._lade()
         except Fehler as f:
             # WebKitGTK's web process crashed once while loading the page
-            # (1 load in about 60, "session deleted because of page crash";
-            # the call that was running may fail as "Could not parse script
-            # result" first); said on the test's output and tried once in a
-            # new session.
-            if "page crash" not in str(f) and not (hasattr(self.b, "abgestuerzt") and self.b.abgestuerzt()):
+            # (1 load in about 60; the call then running may fail as "Could
+            # not parse script result", the session says "page crash"); said
+            # on the test's output and tried once in a new session.
+            if not getattr(self.b, "abgestuerzt", lambda: False)():
                 raise
             print(f"NOTE: the browser's page crashed while loading; once more in a new session ({f})")
             self.b.ende()
