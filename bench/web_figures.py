@@ -27,6 +27,17 @@ for (const gl of [WebGLRenderingContext, WebGL2RenderingContext])
             return vorher.apply(this, a);
         };
     }
+
+// When the compiled module is instantiated: from there to the first frame
+// the page runs the program itself, apart from the download and the compile,
+// whose time varies most between loads.
+window.instanziert = null;
+for (const name of ['instantiateStreaming', 'instantiate']) {
+    const vorher = WebAssembly[name];
+    WebAssembly[name] = function (...a) {
+        return vorher.apply(this, a).then(r => { window.instanziert = performance.now(); return r; });
+    };
+}
 """
 
 
@@ -47,6 +58,11 @@ def erstes_bild(browser, url, kalt):
     return browser.werte("window.ersterFrame")
 
 
+def lauf(browser):
+    """The time from the instantiated module to the first frame."""
+    return browser.werte("window.ersterFrame - window.instanziert")
+
+
 def webkit_erstes_bild(ordner, url):
     """Cold in a new WebKit session, whose store is its own and empty; then
     a reload, which WebDriver's refresh waits for."""
@@ -54,9 +70,10 @@ def webkit_erstes_bild(ordner, url):
     try:
         browser.lade(url)
         kalt = warte(lambda: browser.werte("window.ersterFrame"), 60, f"the first frame of {url}")
+        kalt_lauf = lauf(browser)
         browser.befehl("POST", "/refresh", {})
         neu = warte(lambda: browser.werte("window.ersterFrame"), 60, f"the first frame of {url} reloaded")
-        return kalt, neu
+        return kalt, neu, kalt_lauf, lauf(browser)
     finally:
         browser.ende()
 
@@ -68,7 +85,7 @@ def web_rows(web_build, runs, display):
             for name, ordner in seiten.items() for f in os.listdir(ordner) if f.endswith(".wasm")}
     server = {name: Server(ordner) for name, ordner in seiten.items()}
     zeiten = {(engine, name, art): [] for engine in ("Chromium", "WebKit") for name in seiten
-              for art in ("cold", "reload")}
+              for art in ("cold", "reload", "cold, run", "reload, run")}
     with tempfile.TemporaryDirectory() as ordner:
         browser = Chromium(ordner)
         try:
@@ -92,10 +109,12 @@ def web_rows(web_build, runs, display):
             for runde in range(runs + 1):
                 print(f"  WebKit round {runde} of {runs}", file=sys.stderr)
                 for name in seiten:
-                    kalt, neu = webkit_erstes_bild(ordner, server[name].url)
+                    kalt, neu, kalt_lauf, neu_lauf = webkit_erstes_bild(ordner, server[name].url)
                     if runde > 0:
                         zeiten[("WebKit", name, "cold")].append(kalt)
                         zeiten[("WebKit", name, "reload")].append(neu)
+                        zeiten[("WebKit", name, "cold, run")].append(kalt_lauf)
+                        zeiten[("WebKit", name, "reload, run")].append(neu_lauf)
         finally:
             for s in server.values():
                 s.ende()
@@ -115,6 +134,14 @@ def web_rows(web_build, runs, display):
             rows.append((f"Web: first frame in {engine}, {art}, vs bare Qt window", f"{statistics.median(ours):.0f} ms",
                          f"{statistics.median(bare):.0f} ms", f"{median:.2f} (pairs {min(paare):.2f}-{max(paare):.2f})",
                          "ratio <= 1.15", median <= 1.15))
+    # Where WebKit's first frame goes: the program's own run, from the
+    # instantiated module on, without the download and the compile.
+    for art in ("cold, run", "reload, run"):
+        ours, bare = zeiten[("WebKit", "Kalkulon", art)], zeiten[("WebKit", "bare Qt window", art)]
+        paare = [a / b for a, b in zip(ours, bare)]
+        rows.append((f"Web: WebKit, {art} (instantiated to first frame) vs bare Qt window",
+                     f"{statistics.median(ours):.0f} ms", f"{statistics.median(bare):.0f} ms",
+                     f"{statistics.median(paare):.2f} (pairs {min(paare):.2f}-{max(paare):.2f})", "(tracked)", None))
     notes = [f"Web: Qt's part of the download: the bare window's {mib(groessen['bare Qt window'])} of "
              f"{mib(groessen['Kalkulon'])}, {100 / ratio:.0f} %"]
     return rows, notes
