@@ -239,7 +239,7 @@ def main():
     parser.add_argument("--before", help="another build of the kalkulon program, measured in the same rounds")
     parser.add_argument("--windows", help="the Windows build (build/windows): its files' sizes, its start-up under Wine")
     parser.add_argument("--wine-runs", type=int, default=25)
-    parser.add_argument("--web", help="the browser build (build/web): its download, its first frame in Chromium and WebKit, and in WebKit the program's own run (instantiated module to first frame)")
+    parser.add_argument("--web", help="the browser build (build/web): its download, its first frame in Chromium, WebKit and Firefox, and in WebKit the program's own run (instantiated module to first frame)")
     parser.add_argument("--web-runs", type=int, default=15)
     args = parser.parse_args()
     build = os.path.abspath(args.build)

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright 2026 The Kalkulon developers
 """The browser's figures for bench/run.py: the download's size with gzip and
-the first frame in headless Chromium and in WebKitGTK's MiniBrowser (on the
-X display it is given: WebKitGTK has no headless mode), cold and on reload,
+the first frame in headless Chromium, in WebKitGTK's MiniBrowser and in
+Firefox ESR (on the X display it is given: WebKitGTK has no headless mode,
+and headless Firefox no WebGL here), cold and on reload,
 for Kalkulon's page against the bare Qt window's page built with the same
 Qt, in interleaved rounds, each page from its own server on 127.0.0.1."""
 
@@ -13,7 +14,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from seite import Chromium, Server, WebKit, warte  # noqa: E402
+from seite import Chromium, Firefox, Server, WebKit, warte  # noqa: E402
 
 # The first WebGL draw on a page: Qt's compositor draws each frame of its
 # windows into the canvas so, and the first one is the first frame.
@@ -78,13 +79,27 @@ def webkit_erstes_bild(ordner, url):
         browser.ende()
 
 
+def firefox_erstes_bild(ordner, url):
+    """Cold in a new Firefox with a profile of its own, empty; then a
+    reload, which WebDriver BiDi waits for."""
+    browser = Firefox(ordner)
+    try:
+        browser.lade(url)
+        kalt = warte(lambda: browser.werte("window.ersterFrame"), 60, f"the first frame of {url}")
+        browser.befehl("browsingContext.reload", context=browser.kontext, wait="complete")
+        neu = warte(lambda: browser.werte("window.ersterFrame"), 60, f"the first frame of {url} reloaded")
+        return kalt, neu
+    finally:
+        browser.ende()
+
+
 def web_rows(web_build, runs, display):
     seiten = {"Kalkulon": os.path.join(web_build, "site"), "bare Qt window": os.path.join(web_build, "bench", "site")}
     groessen = {name: gzip_groesse(ordner) for name, ordner in seiten.items()}
     wasm = {name: os.path.getsize(os.path.join(ordner, f))
             for name, ordner in seiten.items() for f in os.listdir(ordner) if f.endswith(".wasm")}
     server = {name: Server(ordner) for name, ordner in seiten.items()}
-    zeiten = {(engine, name, art): [] for engine in ("Chromium", "WebKit") for name in seiten
+    zeiten = {(engine, name, art): [] for engine in ("Chromium", "WebKit", "Firefox") for name in seiten
               for art in ("cold", "reload", "cold, run", "reload, run")}
     with tempfile.TemporaryDirectory() as ordner:
         browser = Chromium(ordner)
@@ -101,7 +116,7 @@ def web_rows(web_build, runs, display):
         finally:
             browser.ende()
         # WebDriver runs no script before the page's own in WebKit: the
-        # server puts the frame's watch into the page.
+        # server puts the frame's watch into the page, for Firefox as well.
         os.environ["DISPLAY"] = display
         for s in server.values():
             s.vorlauf = ERSTES_BILD
@@ -115,6 +130,13 @@ def web_rows(web_build, runs, display):
                         zeiten[("WebKit", name, "reload")].append(neu)
                         zeiten[("WebKit", name, "cold, run")].append(kalt_lauf)
                         zeiten[("WebKit", name, "reload, run")].append(neu_lauf)
+            for runde in range(runs + 1):
+                print(f"  Firefox round {runde} of {runs}", file=sys.stderr)
+                for name in seiten:
+                    kalt, neu = firefox_erstes_bild(ordner, server[name].url)
+                    if runde > 0:
+                        zeiten[("Firefox", name, "cold")].append(kalt)
+                        zeiten[("Firefox", name, "reload")].append(neu)
         finally:
             for s in server.values():
                 s.ende()
@@ -126,7 +148,7 @@ def web_rows(web_build, runs, display):
              ratio, "<= 3.0 MiB, ratio <= 1.10", groessen["Kalkulon"] <= 3.0 * 2**20 and ratio <= 1.10),
             ("Web: .wasm raw", mib(wasm["Kalkulon"]), mib(wasm["bare Qt window"]), wasm["Kalkulon"] / wasm["bare Qt window"],
              "(tracked)", None)]
-    for engine in ("Chromium", "WebKit"):
+    for engine in ("Chromium", "WebKit", "Firefox"):
         for art in ("cold", "reload"):
             ours, bare = zeiten[(engine, "Kalkulon", art)], zeiten[(engine, "bare Qt window", art)]
             paare = [a / b for a, b in zip(ours, bare)]
