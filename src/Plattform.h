@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QMessageBox;
 class QWidget;
 
@@ -44,3 +46,10 @@ void SageDerUmgebung(const QString& text);
 // makes the program a third larger): returns at once; the rest of the
 // handler runs behind the open box, and nothing else runs until it closes.
 void WarteAufMeldung(QMessageBox& box);
+
+// Runs `dann` once the window's first frame is on the screen, called when
+// its first expose has been handled: what the window does not show yet can
+// be built then. On the desktop the expose put the frame there; in the
+// browser the page draws it in its next animation frame, and `dann` runs
+// after that frame has been painted.
+void NachDemErstenBild(std::function<void()> dann);

@@ -39,3 +39,5 @@ QString FehlendeAnzeige()
 void VerbindeMitDerUmgebung(QWidget&) {} // Qt's accessibility bridge serves the screen reader
 void SageDerUmgebung(const QString&) {}  // the screen reader hears the form's notification
 void WarteAufMeldung(QMessageBox& box) { box.exec(); }
+
+void NachDemErstenBild(std::function<void()> dann) { dann(); } // the expose painted and flushed it

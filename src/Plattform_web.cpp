@@ -22,8 +22,11 @@
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
+#include <emscripten/html5.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -227,3 +230,18 @@ void VerbindeMitDerUmgebung(QWidget& form)
 void SageDerUmgebung(const QString& text) { SeiteSage(text.toUtf8().constData()); }
 
 void WarteAufMeldung(QMessageBox& box) { box.show(); } // modal: the form takes no input meanwhile
+
+void NachDemErstenBild(std::function<void()> dann)
+{
+    // The expose only asked for the frame: Qt draws it in the animation
+    // frame it requested, before this one's callback. A timer set there
+    // fires after the browser has painted that frame.
+    auto* warten = new std::function<void()>(std::move(dann));
+    emscripten_request_animation_frame(
+        [](double, void* daten) -> EM_BOOL {
+            const std::shared_ptr<std::function<void()>> dann(static_cast<std::function<void()>*>(daten));
+            QTimer::singleShot(0, qApp, [dann] { (*dann)(); });
+            return EM_FALSE;
+        },
+        warten);
+}

@@ -153,3 +153,5 @@ void SageDerUmgebung(const QString& text)
 }
 
 void WarteAufMeldung(QMessageBox& box) { box.exec(); }
+
+void NachDemErstenBild(std::function<void()> dann) { dann(); } // the expose painted and flushed it

@@ -8,6 +8,11 @@
 #include "Plattform.h"
 #include "SysUtils.h"
 #include "Zugang.h"
+#include "ui_SeiteKegel.h"
+#include "ui_SeitePyramide.h"
+#include "ui_SeiteQuader.h"
+#include "ui_SeiteRechentrainer.h"
+#include "ui_SeiteZylinder.h"
 #include "ui_UKalkulon.h"
 
 #include <QApplication>
@@ -182,30 +187,87 @@ void RichteProgrammEin()
         qWarning("Kalkulon: Qt's German texts (%s.qm) are missing in %s", qPrintable(name), qPrintable(ordner));
 }
 
-// Builds the controls of the form description into `form`.
-std::unique_ptr<Ui::TKalkulon> TKalkulon::BaueOberflaeche(QWidget* form)
+// The window's controls and every page's, each page from its own
+// description. A control's name is the form's and unique in it, so each is
+// found under its name alone; a page's are null until it is built.
+struct TKalkulon::TOberflaeche : Ui::TKalkulon,
+                                 Ui::TSeiteRechentrainer,
+                                 Ui::TSeiteQuader,
+                                 Ui::TSeitePyramide,
+                                 Ui::TSeiteKegel,
+                                 Ui::TSeiteZylinder {};
+
+// Builds the window's controls into `form`, its pages still empty.
+std::unique_ptr<TKalkulon::TOberflaeche> TKalkulon::BaueOberflaeche(QWidget* form)
 {
     ErsetzeSchriftfamilie();
-    auto ui = std::make_unique<Ui::TKalkulon>();
-    // The pages are built before they join the form, so their edit fields
-    // first lay out their text in the application's font: a font the form
-    // never shows, and one more to load before the first frame. The form's
-    // own font stands in while they are built.
+    auto ui = std::make_unique<TOberflaeche>(); // every control null
+    // The notebook's pages are made before they join the form, so they
+    // would first lay out in the application's font: a font the form never
+    // shows, and one more to load before the first frame. The form's own
+    // font stands in while they are made.
     const QFont anwendung = QApplication::font();
     QApplication::setFont(FormSchrift());
-    ui->setupUi(form);
+    ui->Ui::TKalkulon::setupUi(form);
     QApplication::setFont(anwendung);
     SchriftgroessenInPixeln(form);
+    return ui;
+}
+
+void TKalkulon::BaueSeite(QWidget* seite)
+{
+    // How each page of the notebook is built, in the notebook's order.
+    using TSeitenBau = void (*)(TOberflaeche&, QWidget*);
+    static constexpr std::array<TSeitenBau, 5> seitenBau{
+        [](TOberflaeche& o, QWidget* s) { o.Ui::TSeiteRechentrainer::setupUi(s); },
+        [](TOberflaeche& o, QWidget* s) { o.Ui::TSeiteQuader::setupUi(s); },
+        [](TOberflaeche& o, QWidget* s) { o.Ui::TSeitePyramide::setupUi(s); },
+        [](TOberflaeche& o, QWidget* s) { o.Ui::TSeiteKegel::setupUi(s); },
+        [](TOberflaeche& o, QWidget* s) { o.Ui::TSeiteZylinder::setupUi(s); }};
+    if (!FUngebaut.removeOne(seite)) return;
+    const int index = ui->TabbedNotebook1->indexOf(seite);
+    Q_ASSERT(ui->TabbedNotebook1->count() == int(seitenBau.size()));
+    seitenBau[std::size_t(index)](*ui, seite);
+    SchriftgroessenInPixeln(seite);
     // The italic headings ("Skizze:") are the only text in their style, and a
     // fixed one whose every glyph the font has: looking up fallback fonts
-    // for that style would only delay the first frame.
-    for (QLabel* label : form->findChildren<QLabel*>()) {
+    // for that style would only delay the frame.
+    for (QLabel* label : seite->findChildren<QLabel*>()) {
         QFont font = label->font();
         if (!font.italic()) continue;
         font.setStyleStrategy(QFont::NoFontMerging);
         label->setFont(font);
     }
-    return ui;
+    MissAus(seite);
+    // A page shown before it was built: Qt shows only the controls that
+    // were there when it was shown.
+    if (seite->isVisible())
+        for (QWidget* kind : seite->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!kind->testAttribute(Qt::WA_WState_ExplicitShowHide)) kind->show();
+    ConnectSeite(seite);
+    if (FUngebaut.isEmpty()) {
+        // Every page's controls in the form's focus chain as the pages stand
+        // in the notebook, each page's in the order its description gives,
+        // between the notebook and "Beenden".
+        QWidget* vorher = ui->TabbedNotebook1;
+        for (int i = 0; i < ui->TabbedNotebook1->count(); ++i) {
+            QWidget* const s = ui->TabbedNotebook1->widget(i);
+            // The chain runs through every widget of the window once.
+            QList<QWidget*> kette;
+            for (QWidget* w = s->nextInFocusChain(); w != s; w = w->nextInFocusChain())
+                if (w->parentWidget() == s && w->focusPolicy() != Qt::NoFocus) kette << w;
+            for (QWidget* w : kette) {
+                QWidget::setTabOrder(vorher, w);
+                vorher = w;
+            }
+        }
+        QWidget::setTabOrder(vorher, ui->Button2);
+    }
+}
+
+void TKalkulon::BaueAlleSeiten()
+{
+    while (!FUngebaut.isEmpty()) BaueSeite(FUngebaut.first());
 }
 
 TKalkulon::TKalkulon(QWidget* parent)
@@ -213,23 +275,23 @@ TKalkulon::TKalkulon(QWidget* parent)
       Timer1(new QTimer(this)),
       FAnsage(new QLabel(this)),
       ui(BaueOberflaeche(this)),
-      FEdit1(ui->Edit1), FEdit2(ui->Edit2), FEdit3(ui->Edit3),
-      FLabel1(ui->Label1), FLabel6(ui->Label6), FLabel7(ui->Label7), FLabel8(ui->Label8),
-      FMemo1(ui->Memo1),
-      FKoerperSeiten(KoerperSeiten()),
-      FSchwierigkeiten(Schwierigkeiten())
+      // Bound to the drill page's controls as it is built.
+      FEdit1(nullptr), FEdit2(nullptr), FEdit3(nullptr),
+      FLabel1(nullptr), FLabel6(nullptr), FLabel7(nullptr), FLabel8(nullptr),
+      FMemo1(nullptr)
 {
     setWindowIcon(ProgrammSymbol());
     FAnsage->setObjectName(QStringLiteral("Ansage"));
     FAnsage->setGeometry(0, 0, 0, 0);
     FAnsage->hide();
 
-    for (int i = 0; i < ui->TabbedNotebook1->count(); ++i) FUngemessen << ui->TabbedNotebook1->widget(i);
-    for (QWidget* seite : FUngemessen) seite->installEventFilter(this); // its Show comes before its paint
+    for (int i = 0; i < ui->TabbedNotebook1->count(); ++i) FUngebaut << ui->TabbedNotebook1->widget(i);
+    for (QWidget* seite : FUngebaut) seite->installEventFilter(this); // its Show comes before its paint
     // The credit line names the version the program was built as.
     ui->Label35->setText(QStringLiteral("Kalkulon " KALKULON_VERSION));
     MissAus(ui->Panel1);
-    MissSeiteAus(ui->TabbedNotebook1->currentWidget());
+    ConnectHandlers();
+    BaueSeite(ui->TabbedNotebook1->currentWidget());
 
     // The designed outer bounds: 249,111 with a client area of 688 × 517
     // (moved on a screen too small for them, showEvent).
@@ -241,30 +303,51 @@ TKalkulon::TKalkulon(QWidget* parent)
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(1000);
 
-    // Qt cuts an edit field's text at 32,767 characters without a word; the
-    // value read must be the whole text a pupil pasted.
-    for (QLineEdit* feld : findChildren<QLineEdit*>()) feld->setMaxLength(std::numeric_limits<int>::max());
-    ConnectHandlers();
     Timer1->start();
-    FormCreate();
 }
 
 TKalkulon::~TKalkulon() = default;
 
+// The window's own handlers.
 void TKalkulon::ConnectHandlers()
 {
+    connect(Timer1, &QTimer::timeout, this, &TKalkulon::Timer1Timer);
+    connect(ui->Button2, &QPushButton::clicked, this, &TKalkulon::Button2Click);
+    // Return on a focused button presses it, as on the Windows desktop.
+    ui->Button2->installEventFilter(this);
+}
+
+// The handlers of a page just built.
+void TKalkulon::ConnectSeite(QWidget* seite)
+{
+    // Return on a focused button presses it, as on the Windows desktop.
+    for (QPushButton* knopf : seite->findChildren<QPushButton*>()) knopf->installEventFilter(this);
+    // Qt cuts an edit field's text at 32,767 characters without a word; the
+    // value read must be the whole text a pupil pasted.
+    for (QLineEdit* feld : seite->findChildren<QLineEdit*>()) feld->setMaxLength(std::numeric_limits<int>::max());
+
+    FKoerperSeiten = KoerperSeiten();
+    for (const TKoerperSeite& koerper : FKoerperSeiten)
+        if (koerper.berechnung && koerper.berechnung->parentWidget() == seite) {
+            connect(koerper.berechnung, &QPushButton::clicked, this, koerper.berechnungClick);
+            connect(koerper.neu, &QPushButton::clicked, this, koerper.neuClick);
+        }
+    if (seite != ui->TabPage1) return;
+
+    // The drill page.
+    FEdit1 = TEditControl(ui->Edit1);
+    FEdit2 = TEditControl(ui->Edit2);
+    FEdit3 = TEditControl(ui->Edit3);
+    FLabel1 = TLabelControl(ui->Label1);
+    FLabel6 = TLabelControl(ui->Label6);
+    FLabel7 = TLabelControl(ui->Label7);
+    FLabel8 = TLabelControl(ui->Label8);
+    FMemo1 = TMemoControl(ui->Memo1);
+    FormCreate();
+    FSchwierigkeiten = Schwierigkeiten();
     connect(ui->Button1, &QPushButton::clicked, this, &TKalkulon::Button1Click);
     connect(ui->Button11, &QPushButton::clicked, this, &TKalkulon::Button11Click);
-    connect(Timer1, &QTimer::timeout, this, &TKalkulon::Timer1Timer);
     ui->Edit3->installEventFilter(this); // OnKeyPress -> Edit3KeyPress
-    connect(ui->Button2, &QPushButton::clicked, this, &TKalkulon::Button2Click);
-    for (const TKoerperSeite& seite : FKoerperSeiten) {
-        connect(seite.berechnung, &QPushButton::clicked, this, seite.berechnungClick);
-        connect(seite.neu, &QPushButton::clicked, this, seite.neuClick);
-    }
-
-    // Return on a focused button presses it, as on the Windows desktop.
-    for (QPushButton* knopf : findChildren<QPushButton*>()) knopf->installEventFilter(this);
 
     // A difficulty's click event comes when its button becomes checked, by
     // the mouse, the arrow keys or an assistive tool, as on the Windows
@@ -306,16 +389,6 @@ void TKalkulon::MissAus(QWidget* bereich)
     for (QLabel* label : bereich->findChildren<QLabel*>()) label->adjustSize();
 }
 
-void TKalkulon::MissSeiteAus(QWidget* seite)
-{
-    if (FUngemessen.removeOne(seite)) MissAus(seite);
-}
-
-void TKalkulon::MissAlleSeitenAus()
-{
-    while (!FUngemessen.isEmpty()) MissSeiteAus(FUngemessen.first());
-}
-
 QPoint PlatzAufDemBildschirm(QRect fenster, const QRect& frei)
 {
     if (fenster.right() > frei.right()) fenster.moveRight(frei.right());
@@ -338,25 +411,26 @@ void TKalkulon::showEvent(QShowEvent* event)
             move(PlatzAufDemBildschirm(QRect(pos(), aussen), bildschirm->availableGeometry()));
         }
     // The native window exists now and is exposed next.
-    if (QWindow* fenster = windowHandle(); fenster && !FUngemessen.isEmpty())
+    if (QWindow* fenster = windowHandle(); fenster && !FUngebaut.isEmpty())
         fenster->installEventFilter(this);
     else
-        MissAlleSeitenAus();
+        BaueAlleSeiten();
     QWidget::showEvent(event);
 }
 
 bool TKalkulon::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Expose && watched == windowHandle()) {
-        // The window paints its first frame and puts it on the screen; the
-        // hidden pages are measured straight after, before anything else
-        // can look at them.
+        // The window paints its first frame; the hidden pages are built
+        // once it is on the screen.
         watched->removeEventFilter(this);
         const bool behandelt = static_cast<QObject*>(watched)->event(event);
-        MissAlleSeitenAus();
+        NachDemErstenBild([fenster = QPointer<TKalkulon>(this)] {
+            if (fenster) fenster->BaueAlleSeiten();
+        });
         return behandelt;
     }
-    if (event->type() == QEvent::Show) MissSeiteAus(qobject_cast<QWidget*>(watched)); // a page, if not yet measured
+    if (event->type() == QEvent::Show) BaueSeite(qobject_cast<QWidget*>(watched)); // a page, if not yet built
     if (event->type() == QEvent::Hide) {
         // A page gives way to another (the tab bar has the new one already):
         // Qt would pass the focus to the next control still shown
@@ -404,6 +478,7 @@ void TKalkulon::Allein(const std::function<void()>& arbeit)
 {
     if (Beschaeftigt()) return;
     const QScopedValueRollback laeuft(FHandlerLaeuft, true);
+    BaueAlleSeiten(); // a handler may reach any page's controls
     arbeit();
 }
 
@@ -520,17 +595,17 @@ std::vector<TKalkulon::TSchwierigkeit> TKalkulon::Schwierigkeiten() const
             {ui->RadioButton3, SchwierigkeitsSekunden[2], &TKalkulon::RadioButton3Click}};
 }
 
-void TKalkulon::WaehleSchwierigkeit(const TSchwierigkeit& schwierigkeit)
+void TKalkulon::WaehleSchwierigkeit(std::size_t index)
 {
-    Allein([this, &schwierigkeit] {
-        Restzeit = schwierigkeit.sekunden;
+    Allein([this, index] {
+        Restzeit = FSchwierigkeiten[index].sekunden;
         ZeigeStand();
     });
 }
 
-void TKalkulon::RadioButton1Click() { WaehleSchwierigkeit(FSchwierigkeiten[0]); }
-void TKalkulon::RadioButton2Click() { WaehleSchwierigkeit(FSchwierigkeiten[1]); }
-void TKalkulon::RadioButton3Click() { WaehleSchwierigkeit(FSchwierigkeiten[2]); }
+void TKalkulon::RadioButton1Click() { WaehleSchwierigkeit(0); }
+void TKalkulon::RadioButton2Click() { WaehleSchwierigkeit(1); }
+void TKalkulon::RadioButton3Click() { WaehleSchwierigkeit(2); }
 
 void TKalkulon::Timer1Timer()
 {
@@ -583,9 +658,10 @@ std::vector<TKalkulon::TKoerperSeite> TKalkulon::KoerperSeiten() const
 
 // Each input is stored as soon as it is converted, each result shown as soon
 // as it is computed: after a failure, what was done before it stays.
-void TKalkulon::Berechne(const TKoerperSeite& seite)
+void TKalkulon::Berechne(std::size_t index)
 {
-    Allein([this, &seite] {
+    Allein([this, index] {
+        const TKoerperSeite& seite = FKoerperSeiten[index];
         try {
             for (const auto& eingabe : seite.eingaben) *eingabe.wert = StrToFloat(Text(eingabe.feld));
             QStringList ansage;
@@ -603,20 +679,21 @@ void TKalkulon::Berechne(const TKoerperSeite& seite)
 // "Neu": the focus into the first input, then inputs cleared, then results.
 // The focus moves first: a screen reader that hears of a cleared field which
 // already has the focus when it looks takes it for the focus without a word.
-void TKalkulon::Leere(const TKoerperSeite& seite)
+void TKalkulon::Leere(std::size_t index)
 {
-    Allein([&seite] {
+    Allein([this, index] {
+        const TKoerperSeite& seite = FKoerperSeiten[index];
         seite.eingaben.front().feld->setFocus();
         for (const auto& eingabe : seite.eingaben) eingabe.feld->clear();
         for (const auto& ergebnis : seite.ergebnisse) ergebnis.feld->clear();
     });
 }
 
-void TKalkulon::Button3Click() { Berechne(FKoerperSeiten[QuaderSeite]); }
-void TKalkulon::Button4Click() { Berechne(FKoerperSeiten[PyramideSeite]); }
-void TKalkulon::Button5Click() { Berechne(FKoerperSeiten[KegelSeite]); }
-void TKalkulon::Button6Click() { Berechne(FKoerperSeiten[ZylinderSeite]); }
-void TKalkulon::Button7Click() { Leere(FKoerperSeiten[QuaderSeite]); }
-void TKalkulon::Button8Click() { Leere(FKoerperSeiten[PyramideSeite]); }
-void TKalkulon::Button9Click() { Leere(FKoerperSeiten[KegelSeite]); }
-void TKalkulon::Button10Click() { Leere(FKoerperSeiten[ZylinderSeite]); }
+void TKalkulon::Button3Click() { Berechne(QuaderSeite); }
+void TKalkulon::Button4Click() { Berechne(PyramideSeite); }
+void TKalkulon::Button5Click() { Berechne(KegelSeite); }
+void TKalkulon::Button6Click() { Berechne(ZylinderSeite); }
+void TKalkulon::Button7Click() { Leere(QuaderSeite); }
+void TKalkulon::Button8Click() { Leere(PyramideSeite); }
+void TKalkulon::Button9Click() { Leere(KegelSeite); }
+void TKalkulon::Button10Click() { Leere(ZylinderSeite); }

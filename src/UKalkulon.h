@@ -2,9 +2,13 @@
 // Copyright 2026 The Kalkulon developers
 // UKalkulon: the main window and its handlers.
 //
-// TKalkulon is the form built from resources/UKalkulon.ui; its constructor
-// wires every handler in one place and ends with FormCreate, which binds the
-// drill record Rechnen to the drill page through small adapters (QtControls.h).
+// TKalkulon is the form built from resources/UKalkulon.ui, the window, and
+// one description per page (resources/Seite<title>.ui). The constructor
+// builds the window and the page shown at start. The other pages are built
+// once the first frame is on the screen, or as soon as one is shown or a
+// handler runs before that; each page's handlers are wired as it is built,
+// the drill page's with FormCreate, which binds the drill record Rechnen to
+// its controls through small adapters (QtControls.h).
 //
 //   "Start", "Stop", the difficulty buttons, Enter in Edit3, Timer1's tick
 //       -> Rechnen (URechnen) and the drill state Restzeit / Laeuft
@@ -57,7 +61,6 @@
 #include <memory>
 #include <vector>
 
-namespace Ui { class TKalkulon; }
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -104,14 +107,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    static std::unique_ptr<Ui::TKalkulon> BaueOberflaeche(QWidget* form);
+    struct TOberflaeche; // the window's and every page's controls
+    static std::unique_ptr<TOberflaeche> BaueOberflaeche(QWidget* form);
     void ConnectHandlers();
-    // Labels size themselves to their text, which needs their fonts loaded.
-    // The first frame shows one page: the others are measured as soon as
-    // that frame is on the screen, or when one of them is shown before.
+    // The first frame shows one page: building the others before it would
+    // only delay it. A page is built with its labels sized to their text,
+    // which needs their fonts loaded, and its handlers wired.
+    void BaueSeite(QWidget* seite); // unless it is built
+    void BaueAlleSeiten();
+    void ConnectSeite(QWidget* seite);
     static void MissAus(QWidget* bereich); // sizes the labels in it
-    void MissSeiteAus(QWidget* seite);
-    void MissAlleSeitenAus();
     void RestzeitZuruecksetzen();
     // Runs `arbeit` unless another handler is still at work, as it is while
     // its "Falsche Eingabe" box waits: assistive tools can press buttons
@@ -161,12 +166,12 @@ private:
         void (TKalkulon::*click)();
     };
     std::vector<TSchwierigkeit> Schwierigkeiten() const;
-    void WaehleSchwierigkeit(const TSchwierigkeit& schwierigkeit);
+    void WaehleSchwierigkeit(std::size_t index); // of FSchwierigkeiten
     std::vector<TKoerperSeite> KoerperSeiten() const;
-    void Berechne(const TKoerperSeite& seite);
-    void Leere(const TKoerperSeite& seite);
+    void Berechne(std::size_t index); // of FKoerperSeiten
+    void Leere(std::size_t index);
 
-    std::unique_ptr<Ui::TKalkulon> ui;
+    std::unique_ptr<TOberflaeche> ui;
     TEditControl FEdit1, FEdit2, FEdit3;
     TLabelControl FLabel1, FLabel6, FLabel7, FLabel8;
     TMemoControl FMemo1;
@@ -174,9 +179,9 @@ private:
     bool FSeiteWeicht = false;               // the page with the focus is hiding for another
     bool FPlatzGeprueft = false;             // the window's place was fitted to its screen
     QRadioButton* FSchwierigkeit = nullptr;  // the difficulty checked by the pupil
-    QList<QWidget*> FUngemessen;             // pages whose labels are not sized yet
-    const std::vector<TKoerperSeite> FKoerperSeiten;   // in the order of the pages
-    const std::vector<TSchwierigkeit> FSchwierigkeiten; // "Leicht", "Mittel", "Schwer"
+    QList<QWidget*> FUngebaut;               // pages whose controls are not built yet
+    std::vector<TKoerperSeite> FKoerperSeiten;   // in the order of the pages, as far as built
+    std::vector<TSchwierigkeit> FSchwierigkeiten; // "Leicht", "Mittel", "Schwer", once built
 };
 
 // Shows `text` in a modal box with an OK button; the program's message

@@ -16,7 +16,14 @@ set(texte
 
 set(texte_mit_zeiten README.md packaging/kalkulon.1)
 
+# The window's description, which holds the pages' titles in order, and
+# then each page's own (the difficulties are on the drill's).
 file(READ ${QUELLE}/resources/UKalkulon.ui form)
+file(GLOB seiten ${QUELLE}/resources/Seite*.ui)
+foreach(seite ${seiten})
+    file(READ ${seite} inhalt)
+    string(APPEND form "${inhalt}")
+endforeach()
 string(REGEX MATCHALL "<attribute name=\"title\"><string>[^<]*</string>" titel "${form}")
 list(TRANSFORM titel REPLACE "^.*<string>([^<]*)</string>$" "\\1")
 list(POP_FRONT titel) # the drill

@@ -7,9 +7,11 @@ nearest enclosing widget's. A widget in that style whose text is not in the
 form description (a field, or text set while the program runs) could show
 any letter: then the style cannot be cut down, and this says so and fails.
 
-Usage: schnitt_zeichen.py FORM.ui bold|italic OUTPUT.txt"""
+Usage: schnitt_zeichen.py FORM.ui bold|italic OUTPUT.txt, FORM.ui the
+window's description, its pages' beside it (formular.py)."""
 import sys
-import xml.etree.ElementTree as ET
+
+from formular import lies
 
 
 def eigener_schnitt(widget, schnitt):
@@ -46,7 +48,7 @@ def sammle(widget, schnitt, geerbt, zeichen, fehler):
 def main():
     form, schnitt, ausgabe = sys.argv[1:4]
     zeichen, fehler = set(), []
-    sammle(ET.parse(form).getroot().find("widget"), schnitt, False, zeichen, fehler)
+    sammle(lies(form).find("widget"), schnitt, False, zeichen, fehler)
     if fehler:
         sys.exit(f"{form}: {', '.join(fehler)} in {schnitt} may show any letter: "
                  f"the browser's {schnitt} font cannot be cut down to the form's own texts")

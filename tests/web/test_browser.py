@@ -14,12 +14,14 @@ import re
 import sys
 import tempfile
 import time
-import xml.etree.ElementTree as ET
 
 from seite import Chromium, Fehler, Firefox, Server, WebKit, warte
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
 from drill import TAB_FOLGE, gesprochen, loesung, naechste_frage  # noqa: E402
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
+from formular import lies  # noqa: E402
 
 BROWSER, SITE, FORMULAR, FALL = sys.argv[1:5]
 
@@ -66,7 +68,7 @@ REITER = {"Rechentrainer": (46, 12), "Zylinder": (310, 12)}
 
 def geometrie(name):
     """A control's rectangle on its page, from the form description."""
-    for widget in ET.parse(FORMULAR).iter("widget"):
+    for widget in lies(FORMULAR).iter("widget"):
         if widget.get("name") == name:
             rect = widget.find("property[@name='geometry']/rect")
             return [int(rect.find(k).text) for k in ("x", "y", "width", "height")]

@@ -30,12 +30,27 @@ def widget(name, text=None, klasse="QLabel", bold=None):
     return f'<widget class="{klasse}" name="{name}">{schrift}{inhalt}</widget>'
 
 
-def bold_zeichen(ui):
-    """The tool on the form `ui`: its status, the letters it wrote, what it said."""
+def fenster(*seiten):
+    """A window whose bold notebook holds the pages `seiten`, each empty:
+    their controls are in files of their own."""
+    return ('<ui version="4.0"><widget class="QWidget" name="Form"><widget class="QTabWidget" name="Notebook">'
+            '<property name="font"><font><bold>true</bold></font></property>'
+            + "".join(f'<widget class="QWidget" name="{s}"/>' for s in seiten) + "</widget></widget></ui>")
+
+
+def seite(name, *widgets):
+    """A page's own file, holding `widgets`."""
+    return f'<ui version="4.0"><widget class="QWidget" name="{name}">' + "".join(widgets) + "</widget></ui>"
+
+
+def bold_zeichen(ui, seiten=None):
+    """The tool on the form `ui`, with the pages' files `seiten` (name: text)
+    beside it: its status, the letters it wrote, what it said."""
     with tempfile.TemporaryDirectory() as ordner:
         quelle, ziel = os.path.join(ordner, "f.ui"), os.path.join(ordner, "z.txt")
-        with open(quelle, "w", encoding="utf-8") as datei:
-            datei.write(ui)
+        for name, inhalt in [("f.ui", ui)] + list((seiten or {}).items()):
+            with open(os.path.join(ordner, name), "w", encoding="utf-8") as datei:
+                datei.write(inhalt)
         lauf = subprocess.run([sys.executable, WERKZEUG, quelle, "bold", ziel], capture_output=True, text=True)
         text = open(ziel, encoding="utf-8").read() if lauf.returncode == 0 else None
         return lauf.returncode, text, lauf.stderr
@@ -46,6 +61,23 @@ class SchnittZeichen(unittest.TestCase):
         status, text, fehler = bold_zeichen(form(widget("A", "Größe:"), widget("B", "xyz", bold="false")))
         self.assertEqual((status, fehler), (0, ""))
         self.assertEqual(set(text), set("Größe:"))
+
+    def test_seiten_in_eigenen_dateien(self):
+        # A page's controls inherit the style of the window's notebook.
+        status, text, fehler = bold_zeichen(fenster("Eins", "Zwei"), {
+            "SeiteEins.ui": seite("Eins", widget("A", "Ab")),
+            "SeiteZwei.ui": seite("Zwei", widget("B", "cd", bold="false"), widget("C", "Ef"))})
+        self.assertEqual((status, fehler), (0, ""))
+        self.assertEqual(set(text), set("AbEf"))
+        # A page without its file, and a file without its page, are refused.
+        eins = {"SeiteEins.ui": seite("Eins", widget("A", "Ab"))}
+        for seiten, genannt in ((eins, "no description for the pages Zwei"),
+                                (eins | {"SeiteZwei.ui": seite("Zwei"), "SeiteDrei.ui": seite("Drei", widget("D", "x"))},
+                                 "SeiteDrei.ui: its page Drei has no empty place")):
+            with self.subTest(seiten=list(seiten)):
+                status, _, fehler = bold_zeichen(fenster("Eins", "Zwei"), seiten)
+                self.assertEqual(status, 1)
+                self.assertIn(genannt, fehler)
 
     def test_text_der_nicht_feststeht(self):
         for fremd in (widget("Feld", klasse="QLineEdit"), widget("Wert")):
