@@ -262,6 +262,7 @@ void TKalkulon::BaueSeite(QWidget* seite)
             }
         }
         QWidget::setTabOrder(vorher, ui->Button2);
+        FormCreate(); // the form's OnCreate: every control exists now
     }
 }
 
@@ -343,7 +344,6 @@ void TKalkulon::ConnectSeite(QWidget* seite)
     FLabel7 = TLabelControl(ui->Label7);
     FLabel8 = TLabelControl(ui->Label8);
     FMemo1 = TMemoControl(ui->Memo1);
-    FormCreate();
     FSchwierigkeiten = Schwierigkeiten();
     connect(ui->Button1, &QPushButton::clicked, this, &TKalkulon::Button1Click);
     connect(ui->Button11, &QPushButton::clicked, this, &TKalkulon::Button11Click);

@@ -6,9 +6,9 @@
 // one description per page (resources/Seite<title>.ui). The constructor
 // builds the window and the page shown at start. The other pages are built
 // once the first frame is on the screen, or as soon as one is shown or a
-// handler runs before that; each page's handlers are wired as it is built,
-// the drill page's with FormCreate, which binds the drill record Rechnen to
-// its controls through small adapters (QtControls.h).
+// handler runs before that; each page's handlers are wired as it is built.
+// Once every page is, FormCreate binds the drill record Rechnen to the drill
+// page's controls through small adapters (QtControls.h).
 //
 //   "Start", "Stop", the difficulty buttons, Enter in Edit3, Timer1's tick
 //       -> Rechnen (URechnen) and the drill state Restzeit / Laeuft

@@ -90,9 +90,11 @@ private slots:
         const int anfang = W<QTabWidget>("TabbedNotebook1")->currentIndex();
         QCOMPARE(GebauteSeiten(), QList<int>{anfang});
         QVERIFY(W("Button6")); // the start page's, Zylinder's, with its handlers
+        QVERIFY(!Rechnen.EditAntwort); // FormCreate waits for every control
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTRY_COMPARE(GebauteSeiten(), (QList<int>{0, 1, 2, 3, 4}));
+        QVERIFY(Rechnen.EditAntwort);
         QCOMPARE(wache.gefunden, QStringList());
     }
 
