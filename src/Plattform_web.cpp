@@ -239,8 +239,8 @@ void NachDemErstenBild(std::function<void()> dann)
     auto* warten = new std::function<void()>(std::move(dann));
     emscripten_request_animation_frame(
         [](double, void* daten) -> EM_BOOL {
-            const std::shared_ptr<std::function<void()>> dann(static_cast<std::function<void()>*>(daten));
-            QTimer::singleShot(0, qApp, [dann] { (*dann)(); });
+            const std::unique_ptr<std::function<void()>> dann(static_cast<std::function<void()>*>(daten));
+            QTimer::singleShot(0, qApp, std::move(*dann));
             return EM_FALSE;
         },
         warten);

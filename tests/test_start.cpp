@@ -33,6 +33,16 @@ class StartTest : public QObject, TFormFixture {
 
     TUngemesseneLabels wache;
 
+    // The pages that are built, by their index in the notebook.
+    QList<int> GebauteSeiten() const
+    {
+        auto* seiten = W<QTabWidget>("TabbedNotebook1");
+        QList<int> gebaut;
+        for (int i = 0; i < seiten->count(); ++i)
+            if (!seiten->widget(i)->findChildren<QWidget*>().isEmpty()) gebaut << i;
+        return gebaut;
+    }
+
 private slots:
     // The form is created by each test, as the order of its steps is the point.
     void init()
@@ -71,16 +81,6 @@ private slots:
         }
         QCOMPARE(seiten->currentIndex(), anfang); // every page seen, back at the first one shown
         QCOMPARE(wache.gefunden, QStringList());
-    }
-
-    // The pages that are built, by their index in the notebook.
-    QList<int> GebauteSeiten() const
-    {
-        auto* seiten = W<QTabWidget>("TabbedNotebook1");
-        QList<int> gebaut;
-        for (int i = 0; i < seiten->count(); ++i)
-            if (!seiten->widget(i)->findChildren<QWidget*>().isEmpty()) gebaut << i;
-        return gebaut;
     }
 
     void hiddenPagesBuiltAfterTheFirstFrame()
