@@ -14,8 +14,19 @@ mkdir -p "$WINEPREFIX"
 if [ "${1:-}" = "--start" ]; then
     # Wine's own services start here, away from the tests' output: a service
     # that inherited a test's output would keep ctest waiting for its end.
-    "$wineserver" -p </dev/null >/dev/null 2>&1
-    "$wine" wineboot -i </dev/null >/dev/null 2>&1
+    # A server of this prefix may still be running: a Wine program of it
+    # ended a moment ago (its server lingers a few seconds, and -p then
+    # refuses), or another run of this build keeps one. The first ends by
+    # itself within seconds, so it is waited for; one still there after 10 s
+    # stays, and is used as it is.
+    if ! "$wineserver" -p </dev/null >/dev/null 2>&1; then
+        timeout 10 "$wineserver" -w </dev/null >/dev/null 2>&1 || true
+        "$wineserver" -p </dev/null >/dev/null 2>&1 || true
+    fi
+    if ! "$wine" wineboot -i </dev/null >/dev/null 2>&1; then
+        echo "Wine cannot start a program in $WINEPREFIX" >&2
+        exit 1
+    fi
     exit 0
 fi
 # wine_processes: the Wine programs still running in this prefix (each runs
