@@ -2,12 +2,20 @@
 // Copyright 2026 The Kalkulon developers
 #include "Programm.h"
 
+#include "Dialogs.h"
 #include "Plattform.h"
 #include "SchriftVorlauf.h"
+#include "SysUtils.h"
 #include "UKalkulon.h"
+#include "Zugang.h"
 
 #include <QApplication>
 #include <QList>
+#include <QLocale>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,7 +51,65 @@ void GibWeiter(QtMessageHandler an)
         an(m.art, QMessageLogContext(nullptr, 0, nullptr, m.kategorie.constData()), m.text);
 }
 
+// Fusion's light palette, written out: Fusion's own follows the desktop's
+// appearance, so a dark GTK theme (Adwaita:dark) would turn it dark under
+// the score's navy, green and red. Every colour is set, since Qt fills the
+// colours a palette leaves open from the desktop's, at start and at every
+// theme change.
+QPalette HellePalette()
+{
+    const QColor flaeche(239, 239, 239), dunkel = flaeche.darker(150), mitte = flaeche.darker(130);
+    const QColor schatten = dunkel.darker(135), blau(48, 140, 198), grau(190, 190, 190);
+    QPalette hell(Qt::black, flaeche, flaeche.lighter(150), dunkel, mitte, Qt::black, Qt::white);
+    hell.setBrush(QPalette::Midlight, mitte.lighter(110));
+    hell.setBrush(QPalette::Button, flaeche);
+    hell.setBrush(QPalette::Shadow, schatten);
+    hell.setBrush(QPalette::HighlightedText, Qt::white);
+    hell.setBrush(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    for (const auto rolle : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        hell.setBrush(QPalette::Disabled, rolle, grau);
+    hell.setBrush(QPalette::Disabled, QPalette::Base, flaeche);
+    hell.setBrush(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+    hell.setBrush(QPalette::Disabled, QPalette::Shadow, schatten.lighter(150));
+    hell.setBrush(QPalette::Active, QPalette::Highlight, blau);
+    hell.setBrush(QPalette::Inactive, QPalette::Highlight, blau);
+    hell.setBrush(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    for (int gruppe = 0; gruppe < QPalette::NColorGroups; ++gruppe)
+        for (int rolle = 0; rolle < QPalette::NColorRoles; ++rolle) {
+            const auto g = static_cast<QPalette::ColorGroup>(gruppe);
+            const auto r = static_cast<QPalette::ColorRole>(rolle);
+            hell.setBrush(g, r, hell.brush(g, r)); // marks the colour as set
+        }
+    return hell;
+}
+
 } // namespace
+
+void RichteProgrammEin()
+{
+    SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    SetMessageHandler(ZeigeMeldungsfenster);
+    RichteWertZugangEin();
+    // Docks and Wayland match the window to its menu entry and icon by this.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KALKULON_ID));
+
+    // The score's navy, green and red were chosen for a light button face, so
+    // the designed light look holds on every desktop theme.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(HellePalette());
+
+    // The program is German whatever the user's language: so are Qt's own
+    // texts, such as an edit field's context menu.
+    const QString name = QStringLiteral("qtbase_de");
+    if (qApp->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly)) return; // set up before
+    auto* qtTexte = new QTranslator(qApp);
+    qtTexte->setObjectName(name);
+    const QString ordner = QtTexteOrdner();
+    if (qtTexte->load(name, ordner))
+        QCoreApplication::installTranslator(qtTexte);
+    else
+        qWarning("Kalkulon: Qt's German texts (%s.qm) are missing in %s", qPrintable(name), qPrintable(ordner));
+}
 
 int StarteProgramm(int& argc, char** argv, const std::function<void(TKalkulon&)>& vorDemZeigen)
 {

@@ -8,7 +8,10 @@
 // once the first frame is on the screen, or as soon as one is shown or a
 // handler runs before that; each page's handlers are wired as it is built.
 // Once every page is, FormCreate binds the drill record Rechnen to the drill
-// page's controls through small adapters (QtControls.h).
+// page's controls through small adapters (QtControls.h). The building is in
+// UKalkulonAufbau.cpp, the handlers in UKalkulon.cpp, the program's set-up
+// before the window (style, palette, Qt's German texts) with the start-up
+// in Programm.cpp.
 //
 //   "Start", "Stop", the difficulty buttons, Enter in Edit3, Timer1's tick
 //       -> Rechnen (URechnen) and the drill state Restzeit / Laeuft
@@ -194,7 +197,8 @@ void ZeigeMeldungsfenster(const std::string& text);
 bool MeldungOffen();
 
 // What the program sets up before its window: the decimal separator from the
-// user's locale, and the modal box for "Falsche Eingabe".
+// user's locale, the modal box for "Falsche Eingabe", the style with its
+// light palette and Qt's German texts (Programm.cpp, with the start-up).
 void RichteProgrammEin();
 
 // The window's designed outer size, frame included (696 × 544 at 249,111).
