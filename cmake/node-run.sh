@@ -6,5 +6,6 @@
 # own fetch (the program would fetch its .wasm instead of reading it).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
+source "$ROOT/scripts/lib/web-environment.sh"
 web_environment
 exec node $KALKULON_NODE_OPTIONS "$@"

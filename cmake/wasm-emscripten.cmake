@@ -4,7 +4,7 @@
 # Qt that scripts/qt-web.sh and the MPFR and GMP that scripts/mpfr-web.sh
 # build once per machine. Qt's own toolchain file is used, chained to
 # Debian's emscripten one; Qt looks for an emsdk, which web_environment
-# (scripts/common.sh) lays out in the cache. Programs run under node through
+# (scripts/lib/web-environment.sh) lays out in the cache. Programs run under node through
 # cmake/node-run.sh, so ctest works as usual.
 foreach(teil qt mpfr)
     execute_process(COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../scripts/${teil}-web.sh --print-prefix
@@ -15,7 +15,7 @@ foreach(teil qt mpfr)
     set(KALKULON_WEB_${teil} ${prefix})
 endforeach()
 
-execute_process(COMMAND bash -c "source '${CMAKE_CURRENT_LIST_DIR}/../scripts/common.sh' && web_environment && echo \"$EMSDK\""
+execute_process(COMMAND bash -c "source '${CMAKE_CURRENT_LIST_DIR}/../scripts/common.sh' && source \"\$ROOT/scripts/lib/web-environment.sh\" && web_environment && echo \"$EMSDK\""
                 OUTPUT_VARIABLE emsdk OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 set(ENV{EMSDK} ${emsdk})
 set(QT_CHAINLOAD_TOOLCHAIN_FILE /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)

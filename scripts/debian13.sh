@@ -10,7 +10,7 @@
 # apt and run it against Qt 6.8 and Orca 48, as a Debian 13 school has them,
 # and read the Windows program through UI Automation under Wine 10. The archive is
 # the machine's own Debian mirror, as its apt sources name it
-# (debian_archive, scripts/common.sh); debootstrap checks what it fetches
+# (debian_archive, scripts/lib/debian-sources.sh); debootstrap checks what it fetches
 # against the archive's signed Release file with Debian's keyring, and apt in
 # the root does so from then on. Its mark .fertig holds a hash of the
 # package list and the layout: when either changes, the root is made afresh.
@@ -18,6 +18,8 @@
 # The last line printed is its path.
 # Usage: debian13.sh [--print-path]   (prints the path without making it)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$ROOT/scripts/lib/debian-sources.sh"
+source "$ROOT/scripts/lib/debian-root.sh"
 
 CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/kalkulon"
 WURZEL="$CACHE/debian13-amd64"

@@ -8,11 +8,13 @@
 # In the browser long double is not the x87's format, so Extended computes
 # with MPFR there, as on arm64. Static libraries, GMP in portable C (no
 # assembly for wasm). The sources come from the archives of the machine's
-# own apt sources (fetch_debian_source, scripts/common.sh); the build moves
+# own apt sources (fetch_debian_source, scripts/lib/debian-sources.sh); the build moves
 # into the cache only when it is complete. The last line printed is the
 # cache's path.
 # Usage: mpfr-web.sh [--print-prefix]   (prints the path without building)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$ROOT/scripts/lib/debian-sources.sh"
+source "$ROOT/scripts/lib/web-environment.sh"
 
 CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/kalkulon"
 source_version() { dpkg-query -W -f='${source:Version}' "$1"; }

@@ -7,14 +7,16 @@
 # A static release build, without threads (a page then needs no
 # cross-origin isolation), of what Kalkulon needs: Core, Gui, Widgets, Test
 # and the wasm platform plugin, without the features it never uses
-# (QT_UNUSED_FEATURES, scripts/common.sh). OpenGL stays: the wasm platform draws its
+# (QT_UNUSED_FEATURES, scripts/lib/qt-build.sh). OpenGL stays: the wasm platform draws its
 # windows through WebGL. The source comes from the archives of the machine's
-# own apt sources (fetch_debian_source, scripts/common.sh); Qt looks for an
+# own apt sources (fetch_debian_source, scripts/lib/debian-sources.sh); Qt looks for an
 # emsdk, which web_environment lays out inside the cache from Debian's
 # emscripten. A second run finds the cache and does nothing. The last line
 # printed is the cache's path.
 # Usage: qt-web.sh [--print-prefix]   (prints the path without building)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$ROOT/scripts/lib/qt-build.sh"
+source "$ROOT/scripts/lib/web-environment.sh"
 
 CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/kalkulon"
 

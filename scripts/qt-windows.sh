@@ -8,17 +8,18 @@
 # Kalkulon needs: Core, Gui, Widgets, Test and the windows and offscreen
 # platform plugins. Nothing prebuilt is downloaded: the source comes from the
 # archives of the machine's own apt sources, checked and with Debian's
-# patches applied (fetch_debian_source, scripts/common.sh), and built by
+# patches applied (fetch_debian_source, scripts/lib/debian-sources.sh), and built by
 # build_debian_qt, which moves it into the cache only when it is complete.
 # A second run finds the cache and does nothing. The last line printed is the
 # cache's path.
 # Usage: qt-windows.sh [--print-prefix]   (prints the path without building)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$ROOT/scripts/lib/qt-build.sh"
 
 CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/kalkulon"
 
 # What Kalkulon does not use stays out: less to build, a smaller program
-# (QT_UNUSED_FEATURES, scripts/common.sh, and here what only Windows can
+# (QT_UNUSED_FEATURES, scripts/lib/qt-build.sh, and here what only Windows can
 # leave out). tabletevent: Debian's tarball has no wintab header.
 # directwrite3: in 6.4 the windows plugin refers to the DirectWrite font
 # database whenever it is on, while Gui builds that class only with

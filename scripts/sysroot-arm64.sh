@@ -9,12 +9,13 @@
 # either changes, the sysroot is made afresh in the same place, so that the
 # paths a build folder keeps stay valid.
 # The packages come from the archives of the machine's own apt sources
-# (fetch_debian_packages, scripts/common.sh); nothing is installed and no
+# (fetch_debian_packages, scripts/lib/debian-sources.sh); nothing is installed and no
 # foreign architecture is added. .shlibs holds the packages' shlibs lines.
 # The sysroot is made in a scratch folder and
 # moved into place only when complete. The last line printed is its path.
 # Usage: sysroot-arm64.sh [--print-path]   (prints the path without making it)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$ROOT/scripts/lib/debian-sources.sh"
 
 if [ "${1:-}" = "--print-path" ]; then
     echo "${XDG_CACHE_HOME:-$HOME/.cache}/kalkulon/sysroot-arm64"

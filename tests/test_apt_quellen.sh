@@ -2,12 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright 2026 The Kalkulon developers
 # Debian's sources come from the machine's own apt sources: machine_apt_sources
-# (scripts/common.sh) turns a fixture machine's one-line and deb822 entries,
+# (scripts/lib/debian-sources.sh) turns a fixture machine's one-line and deb822 entries,
 # some with deb-src lines already there, into the expected private set-up;
 # and no script names an archive's address of its own.
 set -euo pipefail
 hier="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$hier/../scripts/common.sh"
+source "$ROOT/scripts/lib/debian-sources.sh"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 

@@ -27,6 +27,7 @@ echo "package: $(basename "$DEB"), root: $WURZEL (Debian $(cat "$WURZEL/etc/debi
 # which the root sees at its own path.
 in_root_overlay "$WURZEL" bash -euo pipefail -c '
     source "$1/scripts/common.sh"
+    source "$1/scripts/lib/debian-sources.sh"
     deb="$2" ordner="$3" ziel="$4"
     fetch_debian_packages arm64 "$ordner" "$deb" >"$ordner.log" 2>&1 ||
         { cat "$ordner.log"; echo "FAIL: the package'"'"'s dependencies cannot be met on Debian 13 arm64"; exit 1; }
