@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(Fokus(), QString("Button11"));
     }
 
-    // Ctrl+Tab changes the page from any control, as the README promises,
+    // Ctrl+Tab changes the page from any control, as docs/Bedienung.md promises,
     // and moves the focus once, into the new page: a screen reader would
     // say any control it passes on the way ("Beenden", below the pages).
     void ctrlTabChangesThePage_data()

@@ -8,13 +8,19 @@
 # Usage: cmake -DQUELLE=<source folder> -P texte_zum_formular.cmake
 set(texte
     README.md
+    docs/Lehrkraefte.md
     CMakeLists.txt # the Debian package's description
     packaging/de.kalkulon.Kalkulon.desktop
     packaging/de.kalkulon.Kalkulon.metainfo.xml.in
     packaging/kalkulon.1
     packaging/LIESMICH.txt)
 
-set(texte_mit_zeiten README.md packaging/kalkulon.1)
+set(texte_mit_zeiten README.md docs/Lehrkraefte.md packaging/kalkulon.1)
+
+# The other documents need not name the solids, but where one lists or counts
+# them, it does so as the form shows them.
+file(GLOB dokumente RELATIVE ${QUELLE} ${QUELLE}/docs/*.md)
+list(REMOVE_ITEM dokumente ${texte})
 
 # The window's description, which holds the pages' titles in order, and
 # then each page's own (the difficulties are on the drill's).
@@ -64,7 +70,7 @@ foreach(datei ${texte_mit_zeiten})
         endif()
     endforeach()
 endforeach()
-foreach(datei ${texte})
+foreach(datei ${texte} ${dokumente})
     file(READ ${QUELLE}/${datei} text)
     # As read: without the man page's markup and the line breaks.
     string(REGEX REPLACE "\n\\.B[RI]? " " " text "${text}")
@@ -72,7 +78,8 @@ foreach(datei ${texte})
     string(REGEX REPLACE "[ \t\r\n]+" " " text "${text}")
     string(REPLACE " ," "," text "${text}")
     string(FIND "${text}" "${liste}" stelle)
-    if(stelle LESS 0)
+    list(FIND texte ${datei} muss_nennen)
+    if(stelle LESS 0 AND muss_nennen GREATER -1)
         string(APPEND fehler "\n  ${datei} does not say \"${liste}\"")
     endif()
     # Wherever a list of the solids begins, it names them all.
