@@ -2,6 +2,7 @@
 # Copyright 2026 The Kalkulon developers
 # Reads CHANGELOG.md, the one place where releases are written down. Sets
 #   KALKULON_VERSION, KALKULON_RELEASE_DATE   the newest release
+#   KALKULON_RELEASE_TIME                     its time (HH:MM, 00:00 unless given)
 #   KALKULON_RELEASES_XML                     its <release/> lines for AppStream
 #   KALKULON_DEBIAN_CHANGELOG                 the Debian changelog of all releases
 # A heading is "## VERSION – YYYY-MM-DD", or "## VERSION – YYYY-MM-DD HH:MM"
@@ -63,6 +64,7 @@ foreach(_zeile IN LISTS _zeilen)
         if(NOT KALKULON_VERSION)
             set(KALKULON_VERSION "${_version}")
             set(KALKULON_RELEASE_DATE "${_datum}")
+            set(KALKULON_RELEASE_TIME "${_zeit}")
         endif()
     elseif(_version AND _zeile MATCHES "^- (.*)$")
         string(APPEND _eintraege "  * ${CMAKE_MATCH_1}\n")

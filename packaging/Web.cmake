@@ -29,7 +29,8 @@ add_custom_command(OUTPUT ${KALKULON_WEB_ZIP}
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:kalkulon>/kalkulon.js $<TARGET_FILE_DIR:kalkulon>/kalkulon.wasm
             ${seitenteile} ${KALKULON_SITE}
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${KALKULON_SITE} ${CMAKE_BINARY_DIR}/zip/${zipordner}
-    COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/zip ${CMAKE_COMMAND} -E tar cf ${KALKULON_WEB_ZIP} --format=zip ${zipordner}
+    COMMAND ${KALKULON_PYTHON} ${PROJECT_SOURCE_DIR}/tools/zip_reproduzierbar.py ${KALKULON_WEB_ZIP}
+            ${CMAKE_BINARY_DIR}/zip ${zipordner}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/zip
-    DEPENDS kalkulon ${seitenteile} VERBATIM)
+    DEPENDS kalkulon ${seitenteile} ${PROJECT_SOURCE_DIR}/tools/zip_reproduzierbar.py VERBATIM)
 add_custom_target(kalkulon_site ALL DEPENDS ${KALKULON_WEB_ZIP})

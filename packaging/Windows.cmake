@@ -34,12 +34,16 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/kalkulon.wxs ${verteilung}/kalkul
 add_custom_command(OUTPUT ${verteilung}/kalkulon.ico
     COMMAND ${CMAKE_COMMAND} -E copy ${KALKULON_ICO} ${verteilung}/kalkulon.ico
     DEPENDS ${KALKULON_ICO} VERBATIM)
+# The same files give the same bytes (tools/msi_reproduzierbar.py: the codes
+# derived from the version and the files, the build's time for every time).
 function(kalkulon_msi datei version)
     add_custom_command(OUTPUT ${datei}
-        COMMAND ${KALKULON_WIXL} -a x64 -o ${datei} -D Version=${version} -D Homepage=${KALKULON_HOMEPAGE}
-                ${verteilung}/kalkulon.wxs
+        COMMAND ${KALKULON_PYTHON} ${PROJECT_SOURCE_DIR}/tools/msi_reproduzierbar.py ${datei} kalkulon.wxs
+                ${version} ${KALKULON_WIXL} -D Homepage=${KALKULON_HOMEPAGE}
         WORKING_DIRECTORY ${verteilung}
-        DEPENDS ${verteilt_exe} ${verteilung}/kalkulon.ico ${verteilung}/kalkulon.wxs VERBATIM)
+        DEPENDS ${verteilt_exe} ${verteilung}/kalkulon.ico ${verteilung}/kalkulon.wxs
+                ${verteilung}/LICENSE.txt ${verteilung}/LIESMICH.txt ${PROJECT_SOURCE_DIR}/tools/msi_reproduzierbar.py
+        VERBATIM)
 endfunction()
 set(KALKULON_HOMEPAGE "https://kalkulon.example.org" CACHE STRING "Home page named in the package")
 set(KALKULON_MSI ${CMAKE_BINARY_DIR}/kalkulon-${PROJECT_VERSION}.msi)
@@ -47,9 +51,10 @@ kalkulon_msi(${KALKULON_MSI} ${PROJECT_VERSION})
 
 set(KALKULON_ZIP ${CMAKE_BINARY_DIR}/kalkulon-${PROJECT_VERSION}-portable.zip)
 add_custom_command(OUTPUT ${KALKULON_ZIP}
-    COMMAND ${CMAKE_COMMAND} -E tar cf ${KALKULON_ZIP} --format=zip kalkulon.exe LICENSE.txt LIESMICH.txt
-    WORKING_DIRECTORY ${verteilung}
-    DEPENDS ${verteilt_exe} ${verteilung}/LICENSE.txt ${verteilung}/LIESMICH.txt VERBATIM)
+    COMMAND ${KALKULON_PYTHON} ${PROJECT_SOURCE_DIR}/tools/zip_reproduzierbar.py ${KALKULON_ZIP} ${verteilung}
+            kalkulon.exe LICENSE.txt LIESMICH.txt
+    DEPENDS ${verteilt_exe} ${verteilung}/LICENSE.txt ${verteilung}/LIESMICH.txt
+            ${PROJECT_SOURCE_DIR}/tools/zip_reproduzierbar.py VERBATIM)
 
 add_custom_target(kalkulon_windows_dateien ALL DEPENDS ${KALKULON_MSI} ${KALKULON_ZIP})
 
