@@ -9,7 +9,7 @@
 set(texte
     README.md
     docs/Lehrkraefte.md
-    CMakeLists.txt # the Debian package's description
+    debian/control # the Debian package's description
     packaging/de.kalkulon.Kalkulon.desktop
     packaging/de.kalkulon.Kalkulon.metainfo.xml.in
     packaging/kalkulon.1

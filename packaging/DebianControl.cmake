@@ -1,0 +1,51 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Kalkulon developers
+# Reads debian/control, the one place where the package's description and
+# the packages the program loads at run time (which no library dependency
+# names) are written, for the package CPack builds. Sets
+#   KALKULON_SYNOPSIS        the description's first line
+#   KALKULON_BESCHREIBUNG    its extended part, as lines of text
+#   KALKULON_LAUFZEIT        the binary package's Depends, without dh's
+#                            substitutions, as "a, b, c"
+file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/../debian/control" _zeilen ENCODING UTF-8)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/../debian/control")
+set(KALKULON_SYNOPSIS "")
+set(KALKULON_BESCHREIBUNG "")
+set(_laufzeit "")
+set(_paket OFF)
+set(_feld "")
+foreach(_zeile IN LISTS _zeilen)
+    if(_zeile MATCHES "^Package: ")
+        set(_paket ON)
+    endif()
+    if(NOT _paket)
+        continue()
+    endif()
+    if(_zeile MATCHES "^([A-Za-z-]+):[ ]*(.*)$")
+        set(_feld "${CMAKE_MATCH_1}")
+        set(_wert "${CMAKE_MATCH_2}")
+        if(_feld STREQUAL "Description")
+            set(KALKULON_SYNOPSIS "${_wert}")
+        elseif(_feld STREQUAL "Depends")
+            string(APPEND _laufzeit "${_wert}")
+        endif()
+    elseif(_zeile MATCHES "^ (.*)$")
+        set(_wert "${CMAKE_MATCH_1}")
+        if(_feld STREQUAL "Description")
+            if(_wert STREQUAL ".")
+                set(_wert "")
+            endif()
+            string(APPEND KALKULON_BESCHREIBUNG "${_wert}\n")
+        elseif(_feld STREQUAL "Depends")
+            string(APPEND _laufzeit "${_wert}")
+        endif()
+    endif()
+endforeach()
+string(STRIP "${KALKULON_BESCHREIBUNG}" KALKULON_BESCHREIBUNG)
+string(REPLACE "," ";" _laufzeit "${_laufzeit}")
+list(TRANSFORM _laufzeit STRIP)
+list(FILTER _laufzeit EXCLUDE REGEX "^(\\$\\{.*\\})?$")
+list(JOIN _laufzeit ", " KALKULON_LAUFZEIT)
+if(NOT KALKULON_SYNOPSIS OR NOT KALKULON_BESCHREIBUNG OR NOT KALKULON_LAUFZEIT)
+    message(FATAL_ERROR "debian/control gives the package kalkulon no description or no Depends")
+endif()
