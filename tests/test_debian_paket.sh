@@ -41,10 +41,14 @@ in_root_overlay "$WURZEL" bash -euo pipefail -c '
     echo "built without network as a user in $(( $(date +%s) - start )) s: $(grep -E "tests passed|tests failed" "$arbeit/bau.log" | tail -1)"
     su bauer -c "lintian --pedantic --display-info \"$arbeit/kalkulon_${version}_$(dpkg --print-architecture).changes\"" >"$arbeit/lintian.log" 2>&1 || true
     cat "$arbeit/lintian.log"
-    # Errors, warnings and pedantic tags fail; what only a public home
-    # (a watch file, the repository) would give stays as information.
+    # Errors, warnings and pedantic tags fail. What stays as information:
+    # what only a public home would give (a watch file, the repository), and
+    # the Standards-Version of Debian 12, whose lintian warns of a newer one.
     if grep -E "^[EWP]: " "$arbeit/lintian.log"; then echo "FAIL: lintian --pedantic"; exit 1; fi
-    grep -E "^I: " "$arbeit/lintian.log" | grep -vE "debian-watch-file-is-missing|upstream-metadata-missing-repository" &&
-        { echo "FAIL: lintian has more to say than the missing public address"; exit 1; } || true
+    if grep -E "^I: " "$arbeit/lintian.log" |
+        grep -vE "debian-watch-file-is-missing|upstream-metadata-missing-repository|out-of-date-standards-version 4\.6\.2"; then
+        echo "FAIL: lintian has more to say than the missing public address and Debian 12'"'"'s Standards-Version"
+        exit 1
+    fi
 ' test_debian_paket "$ARBEIT" "$BAU/debian-paket-apt" "$upstream" "$version"
 echo "PASS: the source package builds on Debian 13 without network, its tests pass, and lintian --pedantic is clean"
