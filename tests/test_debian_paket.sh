@@ -6,7 +6,8 @@
 # 13 root (scripts/debian13.sh), on a throwaway layer, as a user without root
 # and without network, as sbuild builds; dh runs the tests there (those of
 # the label root left out). Then lintian --pedantic, for source and
-# binary, must find nothing but what debian/ overrides and says why. The
+# binary, must find nothing but what debian/ overrides and says why, and
+# the autopkgtests pass against the package built. The
 # build dependencies are fetched through the root's apt once and kept in the
 # build folder.
 # Usage: test_debian_paket.sh SOURCE BUILD_DIR
@@ -50,5 +51,12 @@ in_root_overlay "$WURZEL" bash -euo pipefail -c '
         echo "FAIL: lintian has more to say than the missing public address and Debian 12'"'"'s Standards-Version"
         exit 1
     fi
+    # The autopkgtests against the package just built, as Debian'"'"'s CI runs
+    # them (here with the runner that uses this root as it is).
+    "${apt[@]}" install autopkgtest >/tmp/apt.log 2>&1 || { cat /tmp/apt.log; echo "FAIL: autopkgtest cannot be installed"; exit 1; }
+    autopkgtest --output-dir "$arbeit/autopkgtest" "$arbeit/kalkulon_${version}_$(dpkg --print-architecture).deb" \
+        "$arbeit/kalkulon-$upstream" -- null >"$arbeit/autopkgtest.log" 2>&1 ||
+        { tail -60 "$arbeit/autopkgtest.log"; echo "FAIL: autopkgtest"; exit 1; }
+    echo "autopkgtest: $(tr "\n" " " <"$arbeit/autopkgtest/summary")"
 ' test_debian_paket "$ARBEIT" "$BAU/debian-paket-apt" "$upstream" "$version"
-echo "PASS: the source package builds on Debian 13 without network, its tests pass, and lintian --pedantic is clean"
+echo "PASS: the source package builds on Debian 13 without network, its tests pass, lintian --pedantic is clean, and so are its autopkgtests"

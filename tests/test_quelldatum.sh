@@ -15,7 +15,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 if git -C "$QUELLE" rev-parse --git-dir >/dev/null 2>&1; then
     [ "$(cat "$BAU/source-date-epoch")" = "$(git -C "$QUELLE" log -1 --format=%ct)" ] ||
-        fail "this build's time $(cat "$BAU/source-date-epoch") is not its commit's"
+        fail "this build's time $(cat "$BAU/source-date-epoch") is not its commit's (configured before the last commit? build it again)"
     echo "PASS: in a git checkout, the commit's time"
 fi
 

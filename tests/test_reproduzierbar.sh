@@ -20,6 +20,9 @@ HIER="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$HIER/deutsch.sh"
 source "$HIER/kopie_der_quelle.sh"
 
+# This build as the source now stands (a commit since it was built moves
+# its time), so that only the second build is new.
+cmake --build "$BAU" --target "${ziele[@]}" >/dev/null || { echo "FAIL: this build does not build"; exit 1; }
 epoche="$(cat "$BAU/source-date-epoch")"
 arbeit="$(mktemp -d /tmp/kalkulon-zweiter-bau.XXXXXX)"
 trap 'rm -rf "$arbeit"' EXIT
