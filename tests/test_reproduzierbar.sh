@@ -22,7 +22,10 @@ source "$HIER/kopie_der_quelle.sh"
 
 # This build as the source now stands (a commit since it was built moves
 # its time), so that only the second build is new.
-cmake --build "$BAU" --target "${ziele[@]}" >/dev/null || { echo "FAIL: this build does not build"; exit 1; }
+# Through its preset, whose environment the build may need (node's modules
+# for the browser's).
+(cd "$QUELLE" && cmake --build --preset "$PRESET" --target "${ziele[@]}" >/dev/null) ||
+    { echo "FAIL: this build does not build"; exit 1; }
 epoche="$(cat "$BAU/source-date-epoch")"
 arbeit="$(mktemp -d /tmp/kalkulon-zweiter-bau.XXXXXX)"
 trap 'rm -rf "$arbeit"' EXIT
