@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 The Kalkulon developers
-// TPanel: a raised panel with a centred caption, behind its child controls.
+// TPanel: a raised panel with a centred caption, behind its child controls
+// and never beside them.
 #pragma once
 
 #include <QFrame>

@@ -282,6 +282,36 @@ private slots:
         QCOMPARE(W("Button2")->pos(), QPoint(160, 16));
     }
 
+    // The panel's caption lies behind "Beenden" at the designed size; wider,
+    // as the window is maximised or tiled, it would move out from behind it
+    // and over the credit line. It is never seen: the panel looks the same
+    // without it.
+    void panelCaptionNeverSeen_data()
+    {
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("designed, 688 x 517") << QSize(688, 517);
+        QTest::newRow("wider, 900 x 700") << QSize(900, 700);
+        QTest::newRow("at the edge of Beenden, 1000 x 700") << QSize(1000, 700);
+        QTest::newRow("past the edge of Beenden, 1030 x 700") << QSize(1030, 700);
+        QTest::newRow("maximised on 1280 x 800, over the credit line") << QSize(1280, 760);
+        QTest::newRow("maximised on 1920 x 1080") << QSize(1920, 1040);
+        QTest::newRow("narrower, 500 x 517") << QSize(500, 517);
+    }
+
+    void panelCaptionNeverSeen()
+    {
+        QFETCH(QSize, groesse);
+        const QSize vorher = form->size();
+        form->resize(groesse);
+        auto* panel = W<TPanel>("Panel1");
+        const QImage mit = panel->grab().toImage();
+        panel->setCaption(QString());
+        const QImage ohne = panel->grab().toImage();
+        panel->setCaption(QStringLiteral("Panel1"));
+        form->resize(vorher);
+        QCOMPARE(mit, ohne);
+    }
+
     void sketchesAtNaturalSize()
     {
         for (const TSeitenBild& seite : Seitenbilder()) {
