@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include <QFont>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QtGlobal>
 
@@ -29,6 +30,16 @@ QString FehlendeAnzeige()
         return QStringLiteral("Kalkulon: Kein Fenster möglich, die Qt-Plattform „%1“ aus QT_QPA_PLATFORM "
                               "lässt sich nicht starten. Bitte Kalkulon ohne QT_QPA_PLATFORM starten.").arg(plattform);
     const QString anzeige = qEnvironmentVariable("DISPLAY");
+    // In a Wayland session Qt falls back to X11 when its Wayland plugin is
+    // missing; without Xwayland that fails too, and the pupil, who is in a
+    // graphical session, needs to hear what is missing there.
+    const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+    const bool waylandPlugin =
+        QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqwayland-generic.so"));
+    if (wayland && !waylandPlugin && anzeige.isEmpty())
+        return QStringLiteral("Kalkulon: Kein Fenster möglich, in dieser Wayland-Sitzung fehlen Qts Wayland-Anbindung "
+                              "(Paket qt6-wayland) und ein X-Server (Xwayland); bitte qt6-wayland installieren.");
     const QString grund = anzeige.isEmpty()
         ? QStringLiteral("DISPLAY ist nicht gesetzt")
         : QStringLiteral("die Anzeige „%1“ ist nicht erreichbar").arg(anzeige);

@@ -33,4 +33,10 @@ pruefe() { # NAME EXPECTED-DETAIL ENV-ARGS...
 pruefe "no DISPLAY" "DISPLAY ist nicht gesetzt"
 pruefe "DISPLAY without a server" "die Anzeige „:9876“ ist nicht erreichbar" DISPLAY=:9876
 pruefe "a platform that is not there" "die Qt-Plattform „nichtda“ aus QT_QPA_PLATFORM" QT_QPA_PLATFORM=nichtda
+# A Wayland session where Qt has no Wayland plugin (Debian 12 without
+# qt6-wayland) and no X server runs for it.
+if [ ! -e "$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /nicht/da)/platforms/libqwayland-generic.so" ]; then
+    pruefe "Wayland without qt6-wayland or Xwayland" "in dieser Wayland-Sitzung fehlen Qts Wayland-Anbindung (Paket qt6-wayland)" \
+        WAYLAND_DISPLAY=wayland-9876 XDG_SESSION_TYPE=wayland
+fi
 exit "$fehler"
