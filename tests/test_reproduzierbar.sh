@@ -36,7 +36,9 @@ start="$(date +%s)"
 (
     umask 002
     export TZ=Pacific/Auckland SOURCE_DATE_EPOCH="$epoche"
+    mkdir -p "$arbeit/locale"
     deutsch "$arbeit"
+    echo "$LANG${LOCPATH:+ (made for this test)}" >"$arbeit/sprache"
     cd "$zweite"
     cmake --preset "$PRESET" -DBUILD_TESTING=OFF -DKALKULON_BENCH=OFF >"$arbeit/configure.log" 2>&1 ||
         { tail -30 "$arbeit/configure.log"; echo "FAIL: the second build does not configure"; exit 1; }
@@ -44,7 +46,7 @@ start="$(date +%s)"
         { tail -30 "$arbeit/build.log"; echo "FAIL: the second build fails"; exit 1; }
 )
 zweiter_bau="$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$(find "$zweite/build" -maxdepth 2 -name CMakeCache.txt | head -1)")"
-echo "second build: $zweiter_bau (umask 002, TZ Pacific/Auckland, $LANG), $(( $(date +%s) - start )) s"
+echo "second build: $zweiter_bau (umask 002, TZ Pacific/Auckland, $(cat "$arbeit/sprache")), $(( $(date +%s) - start )) s"
 
 # deb BUILD OUT [UMASK]: the Debian package of BUILD, made in OUT.
 deb() {
