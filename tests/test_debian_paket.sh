@@ -31,8 +31,13 @@ in_root_overlay "$WURZEL" bash -euo pipefail -c '
     arbeit="$1" apt_ablage="$2" upstream="$3" version="$4"
     export DEBIAN_FRONTEND=noninteractive
     apt=(apt-get -y -qq --no-install-recommends -o "Dir::Cache::archives=$apt_ablage")
-    apt-get -qq update >/tmp/apt.log 2>&1 || { cat /tmp/apt.log; echo "FAIL: the root'"'"'s apt cannot read its archive"; exit 1; }
-    { "${apt[@]}" install build-essential dpkg-dev && (cd "$arbeit/kalkulon-$upstream" && "${apt[@]}" build-dep .); } >/tmp/apt.log 2>&1 ||
+    # From the files kept before where they are still the archive'"'"'s; apt
+    # reads the archive again only when they are not.
+    abhaengigkeiten() {
+        "${apt[@]}" install build-essential dpkg-dev autopkgtest &&
+            (cd "$arbeit/kalkulon-$upstream" && "${apt[@]}" build-dep .)
+    }
+    { abhaengigkeiten || { apt-get -qq update && abhaengigkeiten; }; } >/tmp/apt.log 2>&1 ||
         { cat /tmp/apt.log; echo "FAIL: the build dependencies cannot be met on Debian 13"; exit 1; }
     useradd --create-home bauer
     chown -R bauer "$arbeit"
@@ -53,7 +58,6 @@ in_root_overlay "$WURZEL" bash -euo pipefail -c '
     fi
     # The autopkgtests against the package just built, as Debian'"'"'s CI runs
     # them (here with the runner that uses this root as it is).
-    "${apt[@]}" install autopkgtest >/tmp/apt.log 2>&1 || { cat /tmp/apt.log; echo "FAIL: autopkgtest cannot be installed"; exit 1; }
     autopkgtest --output-dir "$arbeit/autopkgtest" "$arbeit/kalkulon_${version}_$(dpkg --print-architecture).deb" \
         "$arbeit/kalkulon-$upstream" -- null >"$arbeit/autopkgtest.log" 2>&1 ||
         { tail -60 "$arbeit/autopkgtest.log"; echo "FAIL: autopkgtest"; exit 1; }
