@@ -276,13 +276,21 @@ std::vector<TKalkulon::TKoerperSeite> TKalkulon::KoerperSeiten() const
 }
 
 // Each input is stored as soon as it is converted, each result shown as soon
-// as it is computed: after a failure, what was done before it stays.
+// as it is computed: after a failure, what was done before it stays. After
+// the box for a text that could not be read, the focus is in that field, so
+// a pupil need not hunt for it; a failure of the computation itself (a value
+// beyond the range) has no field to point at, and the focus stays.
 void TKalkulon::Berechne(std::size_t index)
 {
     Allein([this, index] {
         const TKoerperSeite& seite = FKoerperSeiten[index];
+        QLineEdit* unlesbar = nullptr;
         try {
-            for (const auto& eingabe : seite.eingaben) *eingabe.wert = StrToFloat(Text(eingabe.feld));
+            for (const auto& eingabe : seite.eingaben) {
+                unlesbar = eingabe.feld;
+                *eingabe.wert = StrToFloat(Text(eingabe.feld));
+            }
+            unlesbar = nullptr;
             QStringList ansage;
             for (const auto& ergebnis : seite.ergebnisse) {
                 ZeigeDreiStellen(ergebnis.feld, ergebnis.rechne());
@@ -291,6 +299,9 @@ void TKalkulon::Berechne(std::size_t index)
             Sage(Saetze(ansage));
         } catch (...) {
             ShowMessage(FalscheEingabe);
+            // Where the box still waits (the browser's), the field takes the
+            // focus as the window gets it back.
+            if (unlesbar) unlesbar->setFocus(Qt::OtherFocusReason);
         }
     });
 }

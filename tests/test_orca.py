@@ -385,8 +385,9 @@ def quader(ohr, fenster):
     enthaelt(gehoert, ["Länge l Text"], "Quader: Neu")
     gehoert = ohr.drueck("shift+Tab", "Return", bis=lambda neu: any("OK" in z for z in neu))
     box_gehoert(gehoert, fenster, "Quader: empty fields")
-    gehoert = ohr.drueck("Return", bis=lambda neu: any("Berechnung" in z for z in neu))
-    enthaelt(gehoert, ["Berechnung Knopf."], "Quader: after the box")
+    # After the box, the focus in the first field that could not be read.
+    gehoert = ohr.drueck("Return", bis=lambda neu: any("Länge l" in z for z in neu))
+    enthaelt(gehoert, ["Länge l Text"], "Quader: after the box, the empty field")
 
 
 def main():

@@ -5,6 +5,10 @@
 #include "FormFixture.h"
 #include "Formbild.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
 class SeitenTest : public QObject, TFormFixture {
     Q_OBJECT
 
@@ -109,6 +113,60 @@ private slots:
         Klicke("Button6");
         QCOMPARE(Meldungen(), 1u);
         QCOMPARE(Text("Edit23"), QString());
+    }
+
+    // After "Falsche Eingabe" for a text that could not be read, the focus is
+    // in the first such field; after a failure of the computation it stays
+    // on "Berechnung".
+    void focusAfterFalscheEingabe_data()
+    {
+        QTest::addColumn<QString>("seite");
+        QTest::addColumn<QStringList>("eingaben");
+        QTest::addColumn<int>("fokus"); // the input field, or -1 for the compute button
+        QTest::newRow("Quader letters as Breite b") << "Quader" << QStringList{"1", "x", "3"} << 1;
+        QTest::newRow("Quader letters first, empty last") << "Quader" << QStringList{"eins", "2", ""} << 0;
+        QTest::newRow("Quader empty Höhe h") << "Quader" << QStringList{"2", "3", ""} << 2;
+        QTest::newRow("Pyramide grouping as Höhe h") << "Pyramide" << QStringList{"1", "2", "1 000"} << 2;
+        QTest::newRow("Kegel empty Radius r") << "Kegel" << QStringList{"", "4"} << 0;
+        QTest::newRow("Zylinder both empty") << "Zylinder" << QStringList{"", ""} << 0;
+        QTest::newRow("Quader 1E16: the computation fails") << "Quader" << QStringList{"1E16", "1", "1"} << -1;
+        QTest::newRow("Zylinder second result fails") << "Zylinder" << QStringList{"1E8", "1E-10"} << -1;
+    }
+    void focusAfterFalscheEingabe()
+    {
+        QFETCH(QString, seite);
+        QFETCH(QStringList, eingaben);
+        QFETCH(int, fokus);
+        const TKoerperBild& s = Koerperbild(seite);
+        Zeige(Seitennummer(seite));
+        for (int i = 0; i < eingaben.size(); ++i) Tippe(s.eingaben[i], Lokal(eingaben[i]));
+        Klicke(s.berechnung);
+        QCOMPARE(Meldungen(), 1u);
+        const char* erwartet = fokus < 0 ? s.berechnung : s.eingaben[std::size_t(fokus)];
+        QTRY_COMPARE(QApplication::focusWidget(), W(erwartet));
+    }
+
+    // The same with the real box, closed with its OK: the field has the
+    // focus once the window has it back.
+    void focusAfterTheRealBox()
+    {
+        SetMessageHandler(ZeigeMeldungsfenster);
+        const TKoerperBild& s = Koerperbild("Quader");
+        Zeige(Seitennummer("Quader"));
+        Tippe(s.eingaben[0], "1");
+        Tippe(s.eingaben[1], "x");
+        Tippe(s.eingaben[2], "3");
+        QString imFenster;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            imFenster = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        Klicke(s.berechnung);
+        QCOMPARE(imFenster, QString("Falsche Eingabe"));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTRY_COMPARE(QApplication::focusWidget(), W(s.eingaben[1]));
     }
 
     void convertedInputsStayStoredAfterAFailure()

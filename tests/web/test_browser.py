@@ -273,6 +273,8 @@ def koerper(t, komma):
     t.warte_auf_ansage(r"^Falsche Eingabe$")
     t.warte_auf_fokus("button", "OK")
     t.b.enter()
+    # The focus goes to the field that could not be read.
+    t.warte_auf_fokus("textbox", "Radius r")
     t.tab_bis("Neu")
     t.b.enter()
     t.warte_auf_fokus("textbox", "Radius r")
