@@ -146,8 +146,9 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), W(erwartet));
     }
 
-    // The same with the real box, closed with its OK: the field has the
-    // focus once the window has it back.
+    // The same with the real box, closed with its OK: the field is the
+    // window's focus, and has the keyboard's once the window is active again
+    // (Qt's minimal platform, the Windows tests', activates no window).
     void focusAfterTheRealBox()
     {
         SetMessageHandler(ZeigeMeldungsfenster);
@@ -166,7 +167,9 @@ private slots:
         Klicke(s.berechnung);
         QCOMPARE(imFenster, QString("Falsche Eingabe"));
         QTRY_VERIFY(!QApplication::activeModalWidget());
-        QTRY_COMPARE(QApplication::focusWidget(), W(s.eingaben[1]));
+        QCOMPARE(form->focusWidget(), W(s.eingaben[1]));
+        if (QGuiApplication::platformName() != QLatin1String("minimal"))
+            QTRY_COMPARE(QApplication::focusWidget(), W(s.eingaben[1]));
     }
 
     void convertedInputsStayStoredAfterAFailure()
