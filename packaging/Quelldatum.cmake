@@ -6,9 +6,11 @@
 # debian/changelog); otherwise the commit's time in a git checkout; outside
 # one (a tarball), the newest release of CHANGELOG.md (Changelog.cmake,
 # included before). Sets KALKULON_SOURCE_DATE_EPOCH and puts it into the
-# environment of every compile, link and custom command of the build (rcc
-# stamps its resources with it, MinGW's linker its program, CPack its
-# package), and of this configure run.
+# environment of what reads it: every custom command of the build (rcc
+# stamps its resources with it), on Windows every link (MinGW's linker
+# stamps the program), CPack (its package) and this configure run. Not the
+# compiles: nothing compiled reads it, and a new time with each commit would
+# compile every file again.
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(KALKULON_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
     if(NOT KALKULON_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
@@ -63,8 +65,9 @@ endif()
 set(ENV{SOURCE_DATE_EPOCH} "${KALKULON_SOURCE_DATE_EPOCH}")
 set(zeit_umgebung ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${KALKULON_SOURCE_DATE_EPOCH})
 list(JOIN zeit_umgebung " " zeit_umgebung)
-foreach(regel RULE_LAUNCH_COMPILE RULE_LAUNCH_LINK RULE_LAUNCH_CUSTOM)
-    set_property(GLOBAL PROPERTY ${regel} "${zeit_umgebung}")
-endforeach()
+set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "${zeit_umgebung}")
+if(WIN32)
+    set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${zeit_umgebung}")
+endif()
 # For the test that builds the artefacts a second time with the same time.
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/source-date-epoch "${KALKULON_SOURCE_DATE_EPOCH}\n")

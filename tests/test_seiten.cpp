@@ -18,6 +18,15 @@ class SeitenTest : public QObject, TFormFixture {
     // inputs and expected results.
     QString Lokal(QString text) const { return text.replace(',', separator); }
 
+    // Shows the solid's page and types `eingaben` into its inputs, in order.
+    const TKoerperBild& TippeEin(const QString& seite, const QStringList& eingaben)
+    {
+        const TKoerperBild& s = Koerperbild(seite);
+        Zeige(Seitennummer(seite));
+        for (int i = 0; i < eingaben.size(); ++i) Tippe(s.eingaben[i], Lokal(eingaben[i]));
+        return s;
+    }
+
 private slots:
     void initTestCase() { separator = qEnvironmentVariable("KALKULON_TEST_SEPARATOR", ","); }
     void init() { Oeffne(separator.toLatin1()); }
@@ -91,9 +100,7 @@ private slots:
         QFETCH(QStringList, vorher);
         QFETCH(QStringList, ergebnisse);
         QFETCH(bool, meldung);
-        const TKoerperBild& s = Koerperbild(seite);
-        Zeige(Seitennummer(seite));
-        for (int i = 0; i < eingaben.size(); ++i) Tippe(s.eingaben[i], Lokal(eingaben[i]));
+        const TKoerperBild& s = TippeEin(seite, eingaben);
         for (int i = 0; i < vorher.size(); ++i) W<QLineEdit>(s.ergebnisse[i])->setText(vorher[i]);
         Klicke(s.berechnung);
         QStringList gezeigt;
@@ -137,9 +144,7 @@ private slots:
         QFETCH(QString, seite);
         QFETCH(QStringList, eingaben);
         QFETCH(int, fokus);
-        const TKoerperBild& s = Koerperbild(seite);
-        Zeige(Seitennummer(seite));
-        for (int i = 0; i < eingaben.size(); ++i) Tippe(s.eingaben[i], Lokal(eingaben[i]));
+        const TKoerperBild& s = TippeEin(seite, eingaben);
         Klicke(s.berechnung);
         QCOMPARE(Meldungen(), 1u);
         const char* erwartet = fokus < 0 ? s.berechnung : s.eingaben[std::size_t(fokus)];
@@ -152,11 +157,7 @@ private slots:
     void focusAfterTheRealBox()
     {
         SetMessageHandler(ZeigeMeldungsfenster);
-        const TKoerperBild& s = Koerperbild("Quader");
-        Zeige(Seitennummer("Quader"));
-        Tippe(s.eingaben[0], "1");
-        Tippe(s.eingaben[1], "x");
-        Tippe(s.eingaben[2], "3");
+        const TKoerperBild& s = TippeEin("Quader", {"1", "x", "3"});
         QString imFenster;
         QTimer::singleShot(0, this, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
