@@ -68,6 +68,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScreen;
 
 class TKalkulon : public QWidget {
     Q_OBJECT
@@ -110,6 +111,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The designed size is the window's minimum where its screen holds it;
+    // renewed when the window moves to another screen or that screen's free
+    // area changes (a panel, a new scale).
+    void PasseMindestmassAn();
+    void FolgeDemBildschirm(QScreen* bildschirm);
     struct TOberflaeche; // the window's and every page's controls
     static std::unique_ptr<TOberflaeche> BaueOberflaeche(QWidget* form);
     void ConnectHandlers();
@@ -181,6 +187,7 @@ private:
     bool FHandlerLaeuft = false;             // a handler is running, for its whole extent
     bool FSeiteWeicht = false;               // the page with the focus is hiding for another
     bool FPlatzGeprueft = false;             // the window's place was fitted to its screen
+    QMetaObject::Connection FBildschirmFrei; // to the free area of the window's screen
     QRadioButton* FSchwierigkeit = nullptr;  // the difficulty checked by the pupil
     QList<QWidget*> FUngebaut;               // pages whose controls are not built yet
     std::vector<TKoerperSeite> FKoerperSeiten;   // in the order of the pages, as far as built
@@ -201,8 +208,15 @@ bool MeldungOffen();
 // light palette and Qt's German texts (Programm.cpp, with the start-up).
 void RichteProgrammEin();
 
-// The window's designed outer size, frame included (696 × 544 at 249,111).
+// The window's designed client area, and its outer size with the frame
+// (696 × 544 at 249,111).
+inline constexpr QSize GroesseEntworfen{688, 517};
 inline constexpr QSize AussenmassEntworfen{696, 544};
+
+// The window's minimum size on a screen whose free area is `frei`, for a
+// frame that adds `rahmen` to the client area: the designed size where the
+// screen holds it with its frame, else none (the form scrolls).
+QSize Mindestmass(const QRect& frei, const QSize& rahmen);
 
 // Where a window `fenster` (outer bounds) goes on a screen whose free area
 // is `frei`: where it lies wholly within, where it is; otherwise moved just

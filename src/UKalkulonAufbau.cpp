@@ -155,7 +155,7 @@ TKalkulon::TKalkulon(QWidget* parent)
 
     // The designed outer bounds: 249,111 with a client area of 688 × 517
     // (moved on a screen too small for them, showEvent).
-    resize(688, 517);
+    resize(GroesseEntworfen);
     move(249, 111);
 
     // A pupil's time limit is whole seconds: a coarse timer may drift by 5 %.
@@ -258,17 +258,49 @@ QPoint PlatzAufDemBildschirm(QRect fenster, const QRect& frei)
     return fenster.topLeft();
 }
 
+QSize Mindestmass(const QRect& frei, const QSize& rahmen)
+{
+    const QSize aussen = GroesseEntworfen + rahmen;
+    if (frei.width() >= aussen.width() && frei.height() >= aussen.height()) return GroesseEntworfen;
+    return {0, 0};
+}
+
+void TKalkulon::PasseMindestmassAn()
+{
+    const QScreen* bildschirm = screen();
+    if (!bildschirm) return;
+    // Until the window manager has framed the window, the designed frame
+    // stands in.
+    const bool gerahmt = frameGeometry() != geometry();
+    const QSize rahmen = gerahmt ? frameGeometry().size() - size() : AussenmassEntworfen - GroesseEntworfen;
+    setMinimumSize(Mindestmass(bildschirm->availableGeometry(), rahmen));
+}
+
+void TKalkulon::FolgeDemBildschirm(QScreen* bildschirm)
+{
+    disconnect(FBildschirmFrei);
+    if (bildschirm)
+        FBildschirmFrei = connect(bildschirm, &QScreen::availableGeometryChanged, this, &TKalkulon::PasseMindestmassAn);
+    PasseMindestmassAn();
+}
+
 void TKalkulon::showEvent(QShowEvent* event)
 {
     // Once, before the window first appears: the designed place, unless the
     // window would run off the screen it opens on (a netbook's, or one
     // scaled to 200 %). Until the window manager has framed the window its
-    // frame is not known: the designed outer size stands in.
-    if (!std::exchange(FPlatzGeprueft, true))
+    // frame is not known: the designed outer size stands in. From then on
+    // the minimum size follows the window's screen.
+    if (!std::exchange(FPlatzGeprueft, true)) {
         if (const QScreen* bildschirm = screen()) {
             const QSize aussen = frameGeometry().size().expandedTo(AussenmassEntworfen);
             move(PlatzAufDemBildschirm(QRect(pos(), aussen), bildschirm->availableGeometry()));
         }
+        if (QWindow* fenster = windowHandle()) {
+            connect(fenster, &QWindow::screenChanged, this, &TKalkulon::FolgeDemBildschirm);
+            FolgeDemBildschirm(fenster->screen());
+        }
+    }
     // The native window exists now and is exposed next.
     if (QWindow* fenster = windowHandle(); fenster && !FUngebaut.isEmpty())
         fenster->installEventFilter(this);

@@ -155,12 +155,20 @@ inline const std::vector<TBildElement>& Panelbild()
     return panel;
 }
 
-// The form's own widgets: the notebook, the panel, and the label through
-// which screen readers hear notifications.
+// The form's own widgets: the area that scrolls where the window is smaller
+// than designed, and the label through which screen readers hear
+// notifications.
 inline const std::vector<const char*>& Rahmenbild()
 {
-    static const std::vector<const char*> rahmen = {"TabbedNotebook1", "Panel1", "Ansage"};
+    static const std::vector<const char*> rahmen = {"Rollbereich", "Ansage"};
     return rahmen;
+}
+
+// What that area holds: the notebook and the panel.
+inline const std::vector<const char*>& Inhaltsbild()
+{
+    static const std::vector<const char*> inhalt = {"TabbedNotebook1", "Panel1"};
+    return inhalt;
 }
 
 inline int Seitennummer(const QString& titel)

@@ -151,6 +151,9 @@ private slots:
         QStringList rahmen;
         for (const char* name : Rahmenbild()) rahmen << name;
         QCOMPARE(Abweichung(form.get(), rahmen), QString());
+        QStringList inhalt;
+        for (const char* name : Inhaltsbild()) inhalt << name;
+        QCOMPARE(Abweichung(W("Inhalt"), inhalt), QString());
     }
 
     void tabOrder_data()
