@@ -89,7 +89,7 @@ void RichteProgrammEin()
 {
     SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     SetMessageHandler(ZeigeMeldungsfenster);
-    RichteWertZugangEin();
+    RichteZugangEin();
     // Docks and Wayland match the window to its menu entry and icon by this.
     QGuiApplication::setDesktopFileName(QStringLiteral(KALKULON_ID));
 

@@ -151,6 +151,15 @@ void TKalkulon::Sage(const QString& text)
     SageDerUmgebung(text);
 }
 
+QStringList TKalkulon::Punktestand() const
+{
+    QStringList stand;
+    for (const auto& [beschriftung, wert] : {std::pair{ui->Label3, ui->Label6}, {ui->Label4, ui->Label7},
+                                            {ui->Label5, ui->Label8}})
+        if (!wert->text().isEmpty()) stand << beschriftung->text() + ' ' + wert->text();
+    return stand;
+}
+
 void TKalkulon::ZeigeStand()
 {
     QStringList stand;
@@ -159,11 +168,21 @@ void TKalkulon::ZeigeStand()
     // the next tick.
     if (Laeuft && !ui->Edit1->text().isEmpty())
         stand << QStringLiteral("Zeit für die Aufgabe: %1 Sekunden").arg(Restzeit);
-    for (const auto& [beschriftung, wert] : {std::pair{ui->Label3, ui->Label6}, {ui->Label4, ui->Label7},
-                                            {ui->Label5, ui->Label8}})
-        if (!wert->text().isEmpty()) stand << beschriftung->text() + ' ' + wert->text();
-    const QString beschreibung = Saetze(stand);
+    const QString beschreibung = Saetze(stand + Punktestand());
     if (ui->Edit3->accessibleDescription() != beschreibung) ui->Edit3->setAccessibleDescription(beschreibung);
+}
+
+void TKalkulon::SageStandAn()
+{
+    Allein([this] {
+        if (ui->TabbedNotebook1->currentWidget() != ui->TabPage1) return;
+        // The seconds as they are, also in the moment after a reset, when
+        // Label14 still shows the old question's.
+        const QString zeit = !Laeuft         ? QStringLiteral("Die Zeit läuft nicht")
+                             : Restzeit == 1 ? QStringLiteral("Noch 1 Sekunde")
+                                             : QStringLiteral("Noch %1 Sekunden").arg(Restzeit);
+        Sage(Saetze(QStringList{zeit} + Punktestand()));
+    });
 }
 
 void TKalkulon::Button1Click()

@@ -55,6 +55,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -144,6 +145,11 @@ private:
     // screen reader speaks every change of the focused field's description
     // (Orca 48 does), and it keeps the description it was told last.
     void ZeigeStand();
+    QStringList Punktestand() const; // "Gesamt: 4", "Richtig: 3 = 75%", … as the screen shows it
+    // StandTaste on the drill page: the seconds left and the score, said
+    // once as a notification. Nothing says the countdown by itself: a pupil
+    // who cannot see it asks for it.
+    void SageStandAn();
     QString LetzteZeile() const; // of the log
     void TabZurSchwierigkeit();
 
@@ -240,6 +246,10 @@ extern bool Laeuft;           // the drill is running: the countdown moves
 // Seconds per question of "Leicht", "Mittel" and "Schwer" (RadioButton1 to
 // RadioButton3), in the order the countdown's reset checks them.
 inline constexpr std::array<std::int32_t, 3> SchwierigkeitsSekunden{20, 15, 10};
+
+// The key that says the seconds left and the score on the drill page: it
+// types nothing, and no screen reader, desktop or browser takes it.
+inline constexpr Qt::Key StandTaste = Qt::Key_F8;
 
 // Restzeit at program start, before any difficulty was chosen: that of
 // "Mittel", checked in the form description.

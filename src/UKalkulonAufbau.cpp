@@ -9,6 +9,7 @@
 
 #include "Bilddatei.h"
 #include "Plattform.h"
+#include "Zugang.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 #include <limits>
@@ -86,24 +88,26 @@ void TKalkulon::BaueSeite(QWidget* seite)
     if (!FUngebaut.removeOne(seite)) return;
     const int index = ui->TabbedNotebook1->indexOf(seite);
     Q_ASSERT(ui->TabbedNotebook1->count() == int(seitenBau.size()));
-    seitenBau[std::size_t(index)](*ui, seite);
-    SchriftgroessenInPixeln(seite);
-    // The italic headings ("Skizze:") are the only text in their style, and a
-    // fixed one whose every glyph the font has: looking up fallback fonts
-    // for that style would only delay the frame.
-    for (QLabel* label : seite->findChildren<QLabel*>()) {
-        QFont font = label->font();
-        if (!font.italic()) continue;
-        font.setStyleStrategy(QFont::NoFontMerging);
-        label->setFont(font);
-    }
-    MissAus(seite);
-    // A page shown before it was built: Qt shows only the controls that
-    // were there when it was shown.
-    if (seite->isVisible())
-        for (QWidget* kind : seite->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!kind->testAttribute(Qt::WA_WState_ExplicitShowHide)) kind->show();
-    ConnectSeite(seite);
+    BaueUngehoert(seite, [&] {
+        seitenBau[std::size_t(index)](*ui, seite);
+        SchriftgroessenInPixeln(seite);
+        // The italic headings ("Skizze:") are the only text in their style,
+        // and a fixed one whose every glyph the font has: looking up fallback
+        // fonts for that style would only delay the frame.
+        for (QLabel* label : seite->findChildren<QLabel*>()) {
+            QFont font = label->font();
+            if (!font.italic()) continue;
+            font.setStyleStrategy(QFont::NoFontMerging);
+            label->setFont(font);
+        }
+        MissAus(seite);
+        // A page shown before it was built: Qt shows only the controls that
+        // were there when it was shown.
+        if (seite->isVisible())
+            for (QWidget* kind : seite->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!kind->testAttribute(Qt::WA_WState_ExplicitShowHide)) kind->show();
+        ConnectSeite(seite);
+    });
     if (FUngebaut.isEmpty()) {
         // Every page's controls in the form's focus chain as the pages stand
         // in the notebook, each page's in the order its description gives,
@@ -175,6 +179,7 @@ void TKalkulon::ConnectHandlers()
     connect(ui->Button2, &QPushButton::clicked, this, &TKalkulon::Button2Click);
     // Return on a focused button presses it, as on the Windows desktop.
     ui->Button2->installEventFilter(this);
+    connect(new QShortcut(QKeySequence(StandTaste), this), &QShortcut::activated, this, &TKalkulon::SageStandAn);
 }
 
 // The handlers of a page just built.

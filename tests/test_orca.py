@@ -347,6 +347,15 @@ def drill(ohr, fenster, runde):
     enthaelt(gehoert, [fenster.aufgabe() + " Text."] + stand, f"round {runde}: where am I")
     zeit_gehoert(gehoert, sekunden, f"round {runde}: where am I")
 
+    # F8: the seconds left, as they are, and the score as the screen shows
+    # it, said once as a notification.
+    gehoert = ohr.drueck("F8", bis=lambda neu: any("Sekunde" in z for z in neu))
+    angezeigt = int(fenster.label("Verbleibende Zeit"))
+    treffer = re.search(r"Benachrichtigung Noch (\d+) Sekunden?\. (.*)", " ".join(gehoert))
+    if not treffer or not 0 < int(treffer[1]) <= sekunden or abs(int(treffer[1]) - angezeigt) > 2:
+        raise Fehler(f"round {runde}: F8 heard as {gehoert!r}, with {angezeigt} s on the screen")
+    erwarte([treffer[2]], " ".join(stand), f"round {runde}: F8's score")
+
     # Left alone, the question times out: one warning, then the timeout line
     # and the new question, and not a word of the countdown besides.
     # The warning is heard while the screen shows the last five seconds.
@@ -360,6 +369,29 @@ def drill(ohr, fenster, runde):
         print(f"  (waiting): {gehoert}")
     erwarte(ohne_feld(gehoert, fenster), f"Benachrichtigung Noch 5 Sekunden. Benachrichtigung "
                      f"{gesprochene_zeile(fenster.letzte_zeile())} {fenster.aufgabe()}.", f"round {runde}: timeout")
+
+
+def rueckschau(ohr, fenster):
+    """Orca's flat review of the drill page, line by line from the answer
+    field's down to the score: the labels are read as the screen shows
+    them, the sign and "=", the seconds left with their caption, the score
+    with its numbers. The drill runs meanwhile, so the numbers are checked
+    for being there, not for their value; its notifications are left out."""
+    def zeile(taste):
+        gehoert = ohr.drueck(taste, bis=lambda neu: any(not z.startswith("Benachrichtigung") for z in neu))
+        return " ".join(z for z in gehoert if not z.startswith("Benachrichtigung"))
+
+    zeilen = [zeile("KP_Up")]
+    while not zeilen[-1].startswith("Falsch:") and len(zeilen) < 15:
+        zeilen.append(zeile("KP_Prior"))
+    if ohr.protokoll:
+        print(f"  flat review: {zeilen}")
+    # The seconds, in a larger font, may come as a line of their own.
+    gelesen = " ".join(zeilen)
+    for m in (r"^\d+ [-+*:] \d+ = .* Verbleibende Zeit: \d+ ", r" Gesamt: \d+ ", r" Richtig: \d+ = \d+% ",
+              r" Falsch: \d+ = \d+%$"):
+        if not re.search(m, gelesen):
+            raise Fehler(f"flat review: {m!r} not in {zeilen!r}")
 
 
 def quader(ohr, fenster):
@@ -425,9 +457,12 @@ def main():
         ohr.drueck("ctrl+Tab", bis=lambda neu: any("Rechentrainer" in z for z in neu))
         for runde in (1, 2):
             drill(ohr, fenster, runde)
+            print(f"PASS: drill, round {runde}: start, answers, the box, where am I, F8, the timeout")
+            if runde == 2:
+                rueckschau(ohr, fenster)
+                print("PASS: the flat review reads the question, the seconds left and the score")
             ohr.drueck("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab",
                        bis=lambda neu: any("Seitenreiter" in z for z in neu))
-            print(f"PASS: drill, round {runde}: start, answers, the box, where am I, the timeout")
         quader(ohr, fenster)
         print("PASS: Quader: results as shown, Neu, and the box")
         return 0

@@ -239,6 +239,11 @@ def drill(leser):
     antwortfeld(leser.baum(), art, frage)
     print(f"PASS: 'x': the box announced, OK focused, then the field named {frage!r}")
 
+    # F8: the seconds left and the score, announced once.
+    taste("F8")
+    text = ansage(leser, r"Noch \d+ Sekunden?\. Gesamt: 2\. Richtig: 1 = 50%\. Falsch: 1 = 50%\.")
+    print(f"PASS: F8 announced {text!r}")
+
     # "Leicht", chosen with the arrow: 20 seconds, said five before the end,
     # then the timeout.
     for rolle, name in TAB_FOLGE["Rechentrainer"][5:7]:

@@ -361,6 +361,110 @@ private slots:
         QVERIFY(!Gesendet(form->FAnsage, QAccessible::ObjectShow));
     }
 
+    // F8 says the seconds left and the score, as a notification, wherever
+    // the focus is on the drill page; it types nothing and changes nothing.
+    void keySaysTheSecondsAndTheScore_data()
+    {
+        QTest::addColumn<QString>("fokus");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QString>("gesagt");
+        const QString stand = QString::fromUtf8(" Gesamt: 2. Richtig: 1 = 50%. Falsch: 1 = 50%.");
+        QTest::newRow("answer field") << "Edit3" << 3 << "Noch 12 Sekunden." + stand;
+        QTest::newRow("the log") << "Memo1" << 0 << "Noch 15 Sekunden." + stand;
+        QTest::newRow("Start, one second left") << "Button1" << 14 << "Noch 1 Sekunde." + stand;
+        // A timeout counts in "Gesamt" at once, in the percentages with the next answer.
+        QTest::newRow("difficulty, time up") << "RadioButton2" << 16 << QString("Noch 15 Sekunden. Gesamt: 3. "
+                                                                           "Richtig: 1 = 50%. Falsch: 1 = 50%.");
+    }
+    void keySaysTheSecondsAndTheScore()
+    {
+        QFETCH(QString, fokus);
+        QFETCH(int, ticks);
+        QFETCH(QString, gesagt);
+        Zeige(0);
+        Klicke("Button1");
+        Antworte(Loesung());
+        Antworte(QString::number(Rechnen.Loesung + 1));
+        Ticks(ticks);
+        QWidget* w = W(fokus.toLatin1());
+        w->setFocus();
+        const QStringList zeilen = Zeilen();
+        const int restzeit = Restzeit;
+        QAccessible::installUpdateHandler(MerkeEreignis);
+        QTest::keyClick(w, Qt::Key_F8);
+        QCOMPARE(form->FAnsage->text(), gesagt);
+        QVERIFY(gesagt.endsWith(QString(" Gesamt: %1. Richtig: %2. Falsch: %3.")
+                                    .arg(Text("Label6"), Text("Label7"), Text("Label8")))); // as the screen shows it
+        QVERIFY(Gesendet(form->FAnsage, QAccessible::ObjectShow));
+        QCOMPARE(Text("Edit3"), QString());
+        QCOMPARE(Zeilen(), zeilen);
+        QCOMPARE(Restzeit, restzeit);
+        QCOMPARE(QApplication::focusWidget(), w);
+    }
+
+    // Before the drill, or after "Stop", it says that the clock stands; on
+    // the other pages it says nothing.
+    void keyWithoutAClock()
+    {
+        Zeige(0);
+        W("Button1")->setFocus();
+        QTest::keyClick(W("Button1"), Qt::Key_F8);
+        QCOMPARE(form->FAnsage->text(), QString::fromUtf8("Die Zeit läuft nicht."));
+        Klicke("Button1");
+        Antworte(Loesung());
+        Klicke("Button11");
+        QTest::keyClick(W("Button11"), Qt::Key_F8);
+        QCOMPARE(form->FAnsage->text(), QString::fromUtf8("Die Zeit läuft nicht."));
+        Klicke("Button1");
+        Zeige(1);
+        W("Edit4")->setFocus();
+        QAccessible::installUpdateHandler(MerkeEreignis);
+        QTest::keyClick(W("Edit4"), Qt::Key_F8);
+        QVERIFY(!Gesendet(form->FAnsage, QAccessible::ObjectShow));
+        QCOMPARE(Text("Edit4"), QString());
+    }
+
+    // A screen reader's review reads every label's text, as the screen
+    // shows it and where: the captions, the values during a drill, the
+    // credit line. Every label of the form, none left out.
+    void everyLabelGivesItsText()
+    {
+        Zeige(0);
+        Klicke("Button1");
+        Antworte(Loesung());
+        Ticks(2);
+        const QList<QLabel*> labels = form->findChildren<QLabel*>();
+        QVERIFY(labels.size() > 40);
+        for (QLabel* label : labels) {
+            const QByteArray name = label->objectName().toLatin1();
+            QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(label);
+            QAccessibleTextInterface* text = zugang->textInterface();
+            QVERIFY2(text, name);
+            QCOMPARE(text->characterCount(), int(label->text().size()));
+            QCOMPARE(text->text(0, text->characterCount()), label->text());
+            QCOMPARE(text->text(0, -1), label->text());
+            if (label->text().isEmpty() || label->objectName() == "Ansage") continue; // the announcement has no place
+            // Each character within the label's rectangle on the screen,
+            // left to right, and found again at its place.
+            const QRect flaeche(label->mapToGlobal(QPoint(0, 0)), label->size());
+            int links = flaeche.left();
+            for (int i = 0; i < text->characterCount(); ++i) {
+                const QRect zeichen = text->characterRect(i);
+                QVERIFY2(flaeche.contains(zeichen) && zeichen.left() >= links, name + " " + QByteArray::number(i));
+                links = zeichen.right();
+                if (zeichen.width() > 0) QCOMPARE(text->offsetAtPoint(zeichen.center()), i);
+            }
+            QCOMPARE(text->characterRect(text->characterCount()), QRect());
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(W("Label14"))->textInterface()->text(0, -1), QString::number(Restzeit));
+        QCOMPARE(QAccessible::queryAccessibleInterface(W("Label13"))->textInterface()->text(0, -1), QString("Verbleibende Zeit:"));
+        // A caption still labels its control.
+        const auto beschriftet = QAccessible::queryAccessibleInterface(W("Label13"))->relations(QAccessible::Labelled);
+        QCOMPARE(beschriftet.size(), 1);
+        QCOMPARE(beschriftet.front().first->object(), W("Label14"));
+        QCOMPARE(Zugang(W("Label13"), QAccessible::Name), QString("Verbleibende Zeit:"));
+    }
+
     // The bottom panel is a pane of the window, not a second window whose
     // focus a screen reader would ignore, and the notebook's page stack is
     // no stop of its own on the way into a page.

@@ -255,7 +255,7 @@ class Chromium:
 # WebDriver's code points for the keys the tests press.
 WEBDRIVER_TASTEN = {"Enter": "\ue006", "NumpadEnter": "\ue007", "Tab": "\ue004", "ArrowLeft": "\ue012",
                     "ArrowRight": "\ue014", "ArrowDown": "\ue015", "Backspace": "\ue003", "Shift": "\ue008",
-                    "Escape": "\ue00c"}
+                    "Escape": "\ue00c", "F8": "\ue038"}
 
 
 class WebDriverEingabe:

@@ -239,6 +239,12 @@ def drill(t):
     if "Gesamt: 2." not in stand:
         raise Fehler(f"after Falsche Eingabe the score heard is {stand!r}")
 
+    # F8: the seconds left and the score, announced once; the focus stays.
+    t.b.taste("F8", None, "F8", 119)
+    t.warte_auf_ansage(r"^Noch \d+ Sekunden?\. Gesamt: 2\. Richtig: 1 = 50%\. Falsch: 1 = 50%\.$")
+    if t.fokus()["rolle"] != "textbox":
+        raise Fehler(f"after F8 the focus is on {t.fokus()}")
+
     # Nothing typed: time runs out, for the question after it too.
     frage = t.fokus()["name"]
     t.warte_auf_ansage(rf"^Rechnung 3: Zeit aus! {re.escape(frage)}\.|^Rechnung 3: Zeit aus!", 40)
