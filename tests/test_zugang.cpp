@@ -7,6 +7,7 @@
 #include "Aussehen.h"
 #include "FormFixture.h"
 #include "Formbild.h"
+#include "TImage.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -463,6 +464,19 @@ private slots:
         QCOMPARE(beschriftet.size(), 1);
         QCOMPARE(beschriftet.front().first->object(), W("Label14"));
         QCOMPARE(Zugang(W("Label13"), QAccessible::Name), QString("Verbleibende Zeit:"));
+    }
+
+    // Each sketch is named for what it shows, the solid of its page; none
+    // is left out.
+    void sketchesAreNamed()
+    {
+        const auto* notebook = W<QTabWidget>("TabbedNotebook1");
+        const QList<TImage*> skizzen = form->findChildren<TImage*>();
+        QCOMPARE(skizzen.size(), notebook->count() - 1); // every solid's page, not the drill's
+        for (TImage* skizze : skizzen) {
+            const QString seite = notebook->tabText(notebook->indexOf(skizze->parentWidget()));
+            QCOMPARE(Zugang(skizze, QAccessible::Name), QString::fromUtf8("Skizze: ") + seite);
+        }
     }
 
     // The bottom panel is a pane of the window, not a second window whose
