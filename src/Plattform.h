@@ -17,6 +17,12 @@ class QWidget;
 // Qt's tree may be there, so GTK's bridge stays off.
 void RichtePlattformEin();
 
+// The desktop's text size, as a factor of the normal one: GNOME's "Large
+// text" 1.25, Windows' "Make text bigger" 1.0 to 2.25; 1 where the desktop
+// says none. Read before the application object exists, once: a change
+// takes effect at the next start.
+double TextgroesseDesDesktops();
+
 // The form's font "MS Sans Serif" where the system has none of that name.
 void ErsetzeSchriftfamilie();
 

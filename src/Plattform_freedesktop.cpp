@@ -7,11 +7,73 @@
 #include <QFont>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QString>
 #include <QtGlobal>
+
+#include <chrono>
+#include <csignal>
+#include <string>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 void RichtePlattformEin()
 {
     qputenv("NO_AT_BRIDGE", "1"); // read by GTK when it starts; this process starts no other
+}
+
+double TextgroesseDesDesktops()
+{
+    // GNOME's "Large text" (Settings › Accessibility) is its text scaling
+    // factor, read with GNOME's own tool where it is installed. A start
+    // waits at most a second for it.
+    static const char programm[] = "/usr/bin/gsettings";
+    if (access(programm, X_OK) != 0) return 1.0;
+    int rohr[2];
+    if (pipe2(rohr, O_CLOEXEC) != 0) return 1.0;
+    posix_spawn_file_actions_t umleitung;
+    posix_spawn_file_actions_init(&umleitung);
+    posix_spawn_file_actions_adddup2(&umleitung, rohr[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&umleitung, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    char* argumente[] = {const_cast<char*>(programm), const_cast<char*>("get"),
+                         const_cast<char*>("org.gnome.desktop.interface"), const_cast<char*>("text-scaling-factor"),
+                         nullptr};
+    pid_t kind = 0;
+    const int fehler = posix_spawn(&kind, programm, &umleitung, nullptr, argumente, environ);
+    posix_spawn_file_actions_destroy(&umleitung);
+    close(rohr[1]);
+    if (fehler != 0) {
+        close(rohr[0]);
+        return 1.0;
+    }
+    using namespace std::chrono;
+    const auto frist = steady_clock::now() + seconds(1);
+    std::string ausgabe;
+    bool zuEnde = false;
+    while (!zuEnde && ausgabe.size() < 64) {
+        const auto rest = duration_cast<milliseconds>(frist - steady_clock::now()).count();
+        pollfd lesbar{rohr[0], POLLIN, 0};
+        if (rest <= 0 || poll(&lesbar, 1, int(rest)) <= 0) break;
+        char puffer[64];
+        const ssize_t gelesen = read(rohr[0], puffer, sizeof puffer);
+        if (gelesen > 0)
+            ausgabe.append(puffer, std::size_t(gelesen));
+        else
+            zuEnde = true;
+    }
+    close(rohr[0]);
+    if (!zuEnde) kill(kind, SIGKILL);
+    int status = 0;
+    waitpid(kind, &status, 0);
+    if (!zuEnde || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1.0;
+    bool gelesen = false;
+    const double faktor = QString::fromLatin1(ausgabe.data(), qsizetype(ausgabe.size())).trimmed().toDouble(&gelesen);
+    return gelesen ? faktor : 1.0;
 }
 
 void ErsetzeSchriftfamilie()

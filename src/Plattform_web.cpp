@@ -182,6 +182,8 @@ EMSCRIPTEN_BINDINGS(kalkulon_seite)
     emscripten::function("kalkulonLoescheZurueck", &LoescheZurueck);
 }
 
+double TextgroesseDesDesktops() { return 1.0; } // the browser's zoom enlarges the whole canvas
+
 void RichtePlattformEin()
 {
     // Qt's own input context for touch devices focuses a hidden field of its

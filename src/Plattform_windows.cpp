@@ -5,11 +5,22 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QSettings>
 #include <QWidget>
 
 #include <oleauto.h>
 
 void RichtePlattformEin() {}
+
+double TextgroesseDesDesktops()
+{
+    // Settings › Accessibility › Text size, in percent.
+    const QSettings barrierefreiheit(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Accessibility"),
+                                     QSettings::NativeFormat);
+    bool gelesen = false;
+    const int prozent = barrierefreiheit.value(QStringLiteral("TextScaleFactor")).toInt(&gelesen);
+    return gelesen ? prozent / 100.0 : 1.0;
+}
 
 void ErsetzeSchriftfamilie() {} // Windows has the font, or maps it to its successor itself
 

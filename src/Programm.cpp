@@ -111,10 +111,31 @@ void RichteProgrammEin()
         qWarning("Kalkulon: Qt's German texts (%s.qm) are missing in %s", qPrintable(name), qPrintable(ordner));
 }
 
+namespace {
+
+void VergroessereMitDemText()
+{
+    // The form's fonts have fixed pixel sizes, laid out with its controls:
+    // a larger text size of the desktop makes the whole window larger, fonts
+    // and places together, as a larger scale of the screen does. A scale
+    // given in QT_SCALE_FACTOR stays and is multiplied. Text made smaller
+    // than designed is not followed: the form's 11 pixels are its least.
+    const double text = TextgroesseDesDesktops();
+    if (!(text > 1.0 && text <= 3.0)) return;
+    bool gegeben = false;
+    double skala = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&gegeben);
+    if (!gegeben) skala = 1.0;
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") && !gegeben) return; // not a number: Qt says so itself
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(skala * text));
+}
+
+} // namespace
+
 int StarteProgramm(int& argc, char** argv, const std::function<void(TKalkulon&)>& vorDemZeigen)
 {
     LiesSchriftenVoraus();
     RichtePlattformEin();
+    VergroessereMitDemText();
     // The application keeps argc by reference. In the browser the message
     // loop hands control back to the page at once and the program lives on
     // after this frame and main's are gone: argc, the application and the
