@@ -23,6 +23,15 @@ void RichtePlattformEin();
 // takes effect at the next start.
 double TextgroesseDesDesktops();
 
+// The desktop asks for high contrast: GNOME's high-contrast switch,
+// Windows' contrast themes. Read before the window exists, once.
+bool HoherKontrastDesDesktops();
+
+// In high contrast, the platform gives colours of its own (Windows' contrast
+// theme, through Qt's palette) that the window takes; elsewhere the program
+// shows its own high-contrast colours.
+bool KontrastfarbenDerPlattform();
+
 // The form's font "MS Sans Serif" where the system has none of that name.
 void ErsetzeSchriftfamilie();
 

@@ -11,6 +11,7 @@
 #include <QtGlobal>
 
 #include <chrono>
+#include <optional>
 #include <csignal>
 #include <string>
 
@@ -27,35 +28,35 @@ void RichtePlattformEin()
     qputenv("NO_AT_BRIDGE", "1"); // read by GTK when it starts; this process starts no other
 }
 
-double TextgroesseDesDesktops()
+namespace {
+
+// A GNOME setting as GNOME's own tool prints it ("1.25", "true",
+// "'HighContrast'"), where the tool and the setting exist; at most a second.
+std::optional<QString> GnomeEinstellung(const char* schema, const char* schluessel)
 {
-    // GNOME's "Large text" (Settings › Accessibility) is its text scaling
-    // factor, read with GNOME's own tool where it is installed. A start
-    // waits at most a second for it.
     static const char programm[] = "/usr/bin/gsettings";
-    if (access(programm, X_OK) != 0) return 1.0;
+    if (access(programm, X_OK) != 0) return std::nullopt;
     int rohr[2];
-    if (pipe2(rohr, O_CLOEXEC) != 0) return 1.0;
+    if (pipe2(rohr, O_CLOEXEC) != 0) return std::nullopt;
     posix_spawn_file_actions_t umleitung;
     posix_spawn_file_actions_init(&umleitung);
     posix_spawn_file_actions_adddup2(&umleitung, rohr[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&umleitung, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char* argumente[] = {const_cast<char*>(programm), const_cast<char*>("get"),
-                         const_cast<char*>("org.gnome.desktop.interface"), const_cast<char*>("text-scaling-factor"),
-                         nullptr};
+    char* argumente[] = {const_cast<char*>(programm), const_cast<char*>("get"), const_cast<char*>(schema),
+                         const_cast<char*>(schluessel), nullptr};
     pid_t kind = 0;
     const int fehler = posix_spawn(&kind, programm, &umleitung, nullptr, argumente, environ);
     posix_spawn_file_actions_destroy(&umleitung);
     close(rohr[1]);
     if (fehler != 0) {
         close(rohr[0]);
-        return 1.0;
+        return std::nullopt;
     }
     using namespace std::chrono;
     const auto frist = steady_clock::now() + seconds(1);
     std::string ausgabe;
     bool zuEnde = false;
-    while (!zuEnde && ausgabe.size() < 64) {
+    while (!zuEnde && ausgabe.size() < 256) {
         const auto rest = duration_cast<milliseconds>(frist - steady_clock::now()).count();
         pollfd lesbar{rohr[0], POLLIN, 0};
         if (rest <= 0 || poll(&lesbar, 1, int(rest)) <= 0) break;
@@ -70,11 +71,37 @@ double TextgroesseDesDesktops()
     if (!zuEnde) kill(kind, SIGKILL);
     int status = 0;
     waitpid(kind, &status, 0);
-    if (!zuEnde || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1.0;
+    if (!zuEnde || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return QString::fromUtf8(ausgabe.data(), qsizetype(ausgabe.size())).trimmed();
+}
+
+} // namespace
+
+double TextgroesseDesDesktops()
+{
+    // GNOME's "Large text" (Settings › Accessibility) is its text scaling
+    // factor.
     bool gelesen = false;
-    const double faktor = QString::fromLatin1(ausgabe.data(), qsizetype(ausgabe.size())).trimmed().toDouble(&gelesen);
+    const double faktor =
+        GnomeEinstellung("org.gnome.desktop.interface", "text-scaling-factor").value_or(QString()).toDouble(&gelesen);
     return gelesen ? faktor : 1.0;
 }
+
+bool HoherKontrastDesDesktops()
+{
+    // GNOME's high-contrast switch (Settings › Accessibility) sets its
+    // accessibility setting, and GTK's theme to HighContrast, which a
+    // session can also give in GTK_THEME.
+    const auto hochkontrast = [](const QString& thema) {
+        return thema.startsWith(QLatin1String("HighContrast"), Qt::CaseInsensitive);
+    };
+    if (hochkontrast(qEnvironmentVariable("GTK_THEME"))) return true;
+    if (GnomeEinstellung("org.gnome.desktop.a11y.interface", "high-contrast") == QStringLiteral("true")) return true;
+    const QString thema = GnomeEinstellung("org.gnome.desktop.interface", "gtk-theme").value_or(QString());
+    return hochkontrast(QString(thema).remove(QLatin1Char('\'')));
+}
+
+bool KontrastfarbenDerPlattform() { return false; } // GTK's are a theme's, not measured here: the program's own
 
 void ErsetzeSchriftfamilie()
 {

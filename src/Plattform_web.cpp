@@ -183,6 +183,8 @@ EMSCRIPTEN_BINDINGS(kalkulon_seite)
 }
 
 double TextgroesseDesDesktops() { return 1.0; } // the browser's zoom enlarges the whole canvas
+bool HoherKontrastDesDesktops() { return false; } // forced colours do not reach the canvas yet
+bool KontrastfarbenDerPlattform() { return false; }
 
 void RichtePlattformEin()
 {

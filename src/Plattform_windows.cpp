@@ -12,6 +12,16 @@
 
 void RichtePlattformEin() {}
 
+bool HoherKontrastDesDesktops()
+{
+    HIGHCONTRASTW kontrast{};
+    kontrast.cbSize = sizeof kontrast;
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof kontrast, &kontrast, 0)
+        && (kontrast.dwFlags & HCF_HIGHCONTRASTON);
+}
+
+bool KontrastfarbenDerPlattform() { return true; } // Qt's palette holds the contrast theme's colours
+
 double TextgroesseDesDesktops()
 {
     // Settings › Accessibility › Text size, in percent.

@@ -83,6 +83,41 @@ QPalette HellePalette()
     return hell;
 }
 
+// The program's own colours for high contrast: black on white, the
+// selection and the focus in navy (16:1), disabled text 7:1.
+QPalette KontrastPalette()
+{
+    const QColor weiss(Qt::white), schwarz(Qt::black), marine(0, 0, 128), grau(89, 89, 89);
+    QPalette kontrast(schwarz, weiss, weiss, schwarz, schwarz, schwarz, weiss);
+    for (const auto rolle : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
+        kontrast.setBrush(rolle, weiss);
+    for (const auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Shadow})
+        kontrast.setBrush(rolle, schwarz);
+    kontrast.setBrush(QPalette::Highlight, marine);
+    kontrast.setBrush(QPalette::HighlightedText, weiss);
+    kontrast.setBrush(QPalette::PlaceholderText, grau);
+    for (const auto rolle : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        kontrast.setBrush(QPalette::Disabled, rolle, grau);
+    return kontrast;
+}
+
+#if QT_CONFIG(style_stylesheet)
+// In high contrast every control's border is drawn in the text's colour
+// and the focus in the selection's, wide enough to be seen (3:1 and more);
+// the score's designed colours give way to the text's.
+const char* const KontrastRahmen = R"(
+QLabel { color: palette(window-text); }
+QLineEdit, QPlainTextEdit { border: 2px solid palette(window-text); background: palette(base); color: palette(text); }
+QPushButton { border: 2px solid palette(button-text); background: palette(button); color: palette(button-text); }
+QLineEdit:focus, QPlainTextEdit:focus, QPushButton:focus { border: 3px solid palette(highlight); }
+QRadioButton:focus { border: 2px solid palette(highlight); }
+QRadioButton::indicator { width: 10px; height: 10px; border: 2px solid palette(window-text); border-radius: 7px; background: palette(base); }
+QRadioButton::indicator:checked { background: palette(window-text); }
+QTabBar::tab { border: 2px solid palette(window-text); padding: 2px 6px; color: palette(button-text); background: palette(button); }
+QTabBar::tab:selected { color: palette(highlighted-text); background: palette(highlight); }
+)";
+#endif
+
 } // namespace
 
 void RichteProgrammEin()
@@ -95,8 +130,17 @@ void RichteProgrammEin()
 
     // The score's navy, green and red were chosen for a light button face, so
     // the designed light look holds on every desktop theme.
+    // Where the desktop asks for high contrast, the whole window follows it:
+    // the platform's colours where it gives them, else the program's own.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(HellePalette());
+    static const bool kontrast = HoherKontrastDesDesktops();
+    if (!kontrast)
+        QApplication::setPalette(HellePalette());
+    else if (!KontrastfarbenDerPlattform())
+        QApplication::setPalette(KontrastPalette());
+#if QT_CONFIG(style_stylesheet) // the Windows and browser builds of Qt leave style sheets out
+    if (kontrast) qApp->setStyleSheet(QString::fromLatin1(KontrastRahmen));
+#endif
 
     // The program is German whatever the user's language: so are Qt's own
     // texts, such as an edit field's context menu.
