@@ -189,7 +189,7 @@ private slots:
         Zeige(0);
         Klicke("Button1");
         Antworte(Loesung());
-        Antworte("0");
+        Antworte(QString::number(Rechnen.Loesung + 1)); // wrong, whatever the question
         Ticks(3);
         QWidget* antwort = W("Edit3");
         QCOMPARE(QApplication::focusWidget(), antwort);

@@ -86,7 +86,7 @@ def sitzung(programm, einstellungen, hochkontrast):
         subprocess.run(["xdotool", "windowfocus", "--sync", kennung], check=True, timeout=30)
         taste("ctrl+Tab")  # to Rechentrainer, the focus on the tab bar
         taste("Tab", "Tab", "Tab", "Tab", "Tab", "Return")  # Start
-        taste("minus", "1", "Return")  # no question has -1 for its answer
+        taste("minus", "9", "9", "9", "Return")  # wrong: no answer is below -100
         falsch = warte(lambda: pyatspi.findDescendant(
             anwendung, lambda o: o.getRole() == pyatspi.ROLE_LABEL and o.description == "Falsch" and o.name), FRIST)
         if falsch is None:
