@@ -91,15 +91,25 @@ def sitzung(programm, einstellungen, hochkontrast):
             anwendung, lambda o: o.getRole() == pyatspi.ROLE_LABEL and o.description == "Falsch" and o.name), FRIST)
         if falsch is None:
             raise Fehler("the wrong answer was not scored")
-        with tempfile.NamedTemporaryFile(suffix=".png") as aufnahme:
-            subprocess.run(["import", "-window", "root", aufnahme.name], check=True, timeout=30)
-            bild = Image.open(aufnahme.name).convert("RGB")
-        def gezeigt(rollen):
-            return [o for o in pyatspi.findAllDescendants(anwendung, lambda o: o.getRole() in rollen
-                    and o.getState().contains(pyatspi.STATE_SHOWING))]
         def rechteck(o):
             e = o.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             return e.x, e.y, e.width, e.height
+
+        def aufnahme():
+            with tempfile.NamedTemporaryFile(suffix=".png") as datei:
+                subprocess.run(["import", "-window", "root", datei.name], check=True, timeout=30)
+                return Image.open(datei.name).convert("RGB")
+        # The screen shows the score a moment after the label holds it.
+        def mit_punktestand():
+            b = aufnahme()
+            return b if text_kontrast(b, rechteck(falsch))[0] > 1.5 else None
+        bild = warte(mit_punktestand, FRIST)
+        if bild is None:
+            raise Fehler("the screen never showed the wrong answer's score")
+
+        def gezeigt(rollen):
+            return [o for o in pyatspi.findAllDescendants(anwendung, lambda o: o.getRole() in rollen
+                    and o.getState().contains(pyatspi.STATE_SHOWING))]
         labels = [(o.name or o.description, rechteck(o)) for o in gezeigt((pyatspi.ROLE_LABEL,)) if o.name]
         felder = [(o.name, rechteck(o), o.getState().contains(pyatspi.STATE_FOCUSED))
                   for o in gezeigt((pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON))]
