@@ -129,9 +129,10 @@ void RichteProgrammEin()
     QGuiApplication::setDesktopFileName(QStringLiteral(KALKULON_ID));
 
     // The score's navy, green and red were chosen for a light button face, so
-    // the designed light look holds on every desktop theme.
-    // Where the desktop asks for high contrast, the whole window follows it:
-    // the platform's colours where it gives them, else the program's own.
+    // the designed light look holds on every desktop theme, a dark one too.
+    // Only where the desktop asks for high contrast does the whole window
+    // follow it: in the platform's colours where it gives them, else in the
+    // program's own.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     static const bool kontrast = HoherKontrastDesDesktops();
     if (!kontrast)
