@@ -88,11 +88,9 @@ QPalette HellePalette()
 QPalette KontrastPalette()
 {
     const QColor weiss(Qt::white), schwarz(Qt::black), marine(0, 0, 128), grau(89, 89, 89);
+    // Window, button and base white; window, button and field text black.
     QPalette kontrast(schwarz, weiss, weiss, schwarz, schwarz, schwarz, weiss);
-    for (const auto rolle : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
-        kontrast.setBrush(rolle, weiss);
-    for (const auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Shadow})
-        kontrast.setBrush(rolle, schwarz);
+    kontrast.setBrush(QPalette::AlternateBase, weiss);
     kontrast.setBrush(QPalette::Highlight, marine);
     kontrast.setBrush(QPalette::HighlightedText, weiss);
     kontrast.setBrush(QPalette::PlaceholderText, grau);
@@ -167,11 +165,10 @@ void VergroessereMitDemText()
     // than designed is not followed: the form's 11 pixels are its least.
     const double text = TextgroesseDesDesktops();
     if (!(text > 1.0 && text <= 3.0)) return;
-    bool gegeben = false;
-    double skala = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&gegeben);
-    if (!gegeben) skala = 1.0;
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") && !gegeben) return; // not a number: Qt says so itself
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(skala * text));
+    const QByteArray gegeben = qgetenv("QT_SCALE_FACTOR");
+    bool zahl = true;
+    const double skala = gegeben.isEmpty() ? 1.0 : gegeben.toDouble(&zahl);
+    if (zahl) qputenv("QT_SCALE_FACTOR", QByteArray::number(skala * text)); // else Qt says what is wrong itself
 }
 
 } // namespace

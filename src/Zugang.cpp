@@ -71,26 +71,30 @@ public:
     // Where the characters are on the screen, as the label draws them.
     QRect characterRect(int offset) const override
     {
-        const QString text = Text();
-        if (offset < 0 || offset >= text.size()) return {};
-        const QFontMetrics masse(Label()->font());
-        const QRect zeile = Zeile();
-        const QRect zeichen(zeile.x() + masse.horizontalAdvance(text.left(offset)), zeile.y(),
-                            masse.horizontalAdvance(text.at(offset)), zeile.height());
-        return QRect(Label()->mapToGlobal(zeichen.topLeft()), zeichen.size());
+        const QRect zeichen = ZeichenImLabel(offset);
+        return zeichen.isNull() ? zeichen : QRect(Label()->mapToGlobal(zeichen.topLeft()), zeichen.size());
     }
     int offsetAtPoint(const QPoint& punkt) const override
     {
         const QPoint hier = Label()->mapFromGlobal(punkt);
         for (int i = 0; i < characterCount(); ++i)
-            if (QRect(Label()->mapFromGlobal(characterRect(i).topLeft()), characterRect(i).size()).contains(hier))
-                return i;
+            if (ZeichenImLabel(i).contains(hier)) return i;
         return -1;
     }
 
 private:
     const QLabel* Label() const { return static_cast<const QLabel*>(widget()); }
     QString Text() const { return Label()->text(); }
+    // Where a character lies within the label; none past the text's end.
+    QRect ZeichenImLabel(int offset) const
+    {
+        const QString text = Text();
+        if (offset < 0 || offset >= text.size()) return {};
+        const QFontMetrics masse(Label()->font());
+        const QRect zeile = Zeile();
+        return {zeile.x() + masse.horizontalAdvance(text.left(offset)), zeile.y(),
+                masse.horizontalAdvance(text.at(offset)), zeile.height()};
+    }
     // The line of text within the label.
     QRect Zeile() const
     {

@@ -5,19 +5,20 @@
 // Every label gives its text through the text interface, so a screen
 // reader's review reads what the screen shows. The labels that show a value
 // (the sign, the score, the seconds left; in the form description they
-// carry the property zeigtWert) are named by exactly the text they show, also while it is empty. Qt would then name an empty
-// label after the caption whose buddy it is ("Gesamt:"), which the screen
-// does not show there. What a value stands for is its accessible description.
+// carry the property zeigtWert) are named by exactly the text they show,
+// also while it is empty: Qt would name an empty label after the caption
+// whose buddy it is ("Gesamt:"), which the screen does not show there. What
+// a value stands for is its accessible description.
 // The panel at the bottom is a pane of the window, not a window of its own.
 #pragma once
-
-// Installs the accessibility factory for the labels and containers; call it
-// before the form is created.
-void RichteZugangEin();
 
 #include <functional>
 
 class QWidget;
+
+// Installs the accessibility factory for the labels and containers; call it
+// before the form is created.
+void RichteZugangEin();
 
 // Runs `bau`, which builds the controls of `bereich`, a notebook page. If the
 // page is hidden, assistive tools hear nothing of each new control, and are

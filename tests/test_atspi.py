@@ -6,12 +6,11 @@ GNOME's GTK platform theme and a dark GTK theme: one accessibility
 application for the process, Qt's, holding the window. Runs inside
 unter_xvfb.sh, so the X server, the session bus and the accessibility bus are
 its own. Usage: test_atspi.py PROGRAM"""
-import os
-import subprocess
 import sys
 
 import pyatspi
 
+from atspi_programm import gestartet
 from warten import warte
 
 
@@ -23,10 +22,7 @@ def main(programm):
     # The registry runs before the program starts, as on a desktop with a
     # screen reader.
     desktop = pyatspi.Registry.getDesktop(0)
-    umgebung = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                    QT_QPA_PLATFORMTHEME="gtk3", GTK_THEME="Adwaita:dark")
-    prozess = subprocess.Popen([programm], env=umgebung)
-    try:
+    with gestartet(programm, QT_QPA_PLATFORMTHEME="gtk3", GTK_THEME="Adwaita:dark") as prozess:
         # GTK starts, and its bridge would register, while Qt's application
         # object is built; Qt registers its own tree later, from the event
         # loop. Once Qt's window is there, a second application would be too.
@@ -42,9 +38,6 @@ def main(programm):
             return 1
         print(f"PASS: one accessibility application for the process: {beschreibung}")
         return 0
-    finally:
-        prozess.terminate()
-        prozess.wait(timeout=10)
 
 
 if __name__ == "__main__":

@@ -18,6 +18,7 @@ import tempfile
 import pyatspi
 from PIL import Image
 
+from atspi_programm import anwendung, fokussiere, gestartet, rechteck, taste
 from warten import warte
 
 FRIST = 20.0
@@ -60,10 +61,6 @@ def rand_kontrast(bild, rechteck):
     return kontrast(rand, aussen), rand, aussen
 
 
-def taste(*tasten):
-    subprocess.run(["xdotool", "key", "--delay", "80", *tasten], check=True, timeout=30)
-
-
 def sitzung(programm, einstellungen, hochkontrast):
     """Starts the program with GNOME's high-contrast setting as given, runs
     a drill to a wrong answer, and returns the screen and the controls."""
@@ -71,29 +68,20 @@ def sitzung(programm, einstellungen, hochkontrast):
     os.makedirs(os.path.dirname(datei), exist_ok=True)
     with open(datei, "w") as f:
         f.write(f"[org/gnome/desktop/a11y/interface]\nhigh-contrast={'true' if hochkontrast else 'false'}\n")
-    umgebung = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8",
-                    GSETTINGS_BACKEND="keyfile", XDG_CONFIG_HOME=einstellungen)
-    umgebung.pop("GTK_THEME", None)
-    prozess = subprocess.Popen([programm], env=umgebung)
-    try:
-        desktop = pyatspi.Registry.getDesktop(0)
-        anwendung = warte(lambda: next((a for a in desktop if a is not None and a.get_process_id() == prozess.pid
-                                        and a.childCount), None), FRIST)
-        if anwendung is None:
+    # GTK_THEME would ask for high contrast on its own.
+    with gestartet(programm, LC_ALL="C.UTF-8", GSETTINGS_BACKEND="keyfile", XDG_CONFIG_HOME=einstellungen,
+                   GTK_THEME="") as prozess:
+        zugang = anwendung(prozess, FRIST)
+        if zugang is None:
             raise Fehler("the program does not appear on the accessibility bus")
-        kennung = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Kalkulon$"],
-                                 capture_output=True, text=True, timeout=FRIST).stdout.split()[0]
-        subprocess.run(["xdotool", "windowfocus", "--sync", kennung], check=True, timeout=30)
+        fokussiere(FRIST)
         taste("ctrl+Tab")  # to Rechentrainer, the focus on the tab bar
         taste("Tab", "Tab", "Tab", "Tab", "Tab", "Return")  # Start
         taste("minus", "9", "9", "9", "Return")  # wrong: no answer is below -100
         falsch = warte(lambda: pyatspi.findDescendant(
-            anwendung, lambda o: o.getRole() == pyatspi.ROLE_LABEL and o.description == "Falsch" and o.name), FRIST)
+            zugang, lambda o: o.getRole() == pyatspi.ROLE_LABEL and o.description == "Falsch" and o.name), FRIST)
         if falsch is None:
             raise Fehler("the wrong answer was not scored")
-        def rechteck(o):
-            e = o.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            return e.x, e.y, e.width, e.height
 
         def aufnahme():
             with tempfile.NamedTemporaryFile(suffix=".png") as datei:
@@ -108,32 +96,29 @@ def sitzung(programm, einstellungen, hochkontrast):
             raise Fehler("the screen never showed the wrong answer's score")
 
         def gezeigt(rollen):
-            return [o for o in pyatspi.findAllDescendants(anwendung, lambda o: o.getRole() in rollen
+            return [o for o in pyatspi.findAllDescendants(zugang, lambda o: o.getRole() in rollen
                     and o.getState().contains(pyatspi.STATE_SHOWING))]
         labels = [(o.name or o.description, rechteck(o)) for o in gezeigt((pyatspi.ROLE_LABEL,)) if o.name]
         felder = [(o.name, rechteck(o), o.getState().contains(pyatspi.STATE_FOCUSED))
                   for o in gezeigt((pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON))]
         return bild, labels, felder, (falsch.name, rechteck(falsch))
-    finally:
-        prozess.terminate()
-        prozess.wait(timeout=10)
 
 
 def main(programm):
     with tempfile.TemporaryDirectory() as einstellungen:
         try:
-            bild, labels, felder, (falsch, wo) = sitzung(programm, einstellungen, hochkontrast=True)
+            bild, labels, felder, _ = sitzung(programm, einstellungen, hochkontrast=True)
             schwach = []
-            for name, rechteck in labels:
-                verhaeltnis, grund, schrift = text_kontrast(bild, rechteck)
+            for name, flaeche in labels:
+                verhaeltnis, grund, schrift = text_kontrast(bild, flaeche)
                 if verhaeltnis < 7:
                     schwach.append(f"{name!r} {verhaeltnis:.2f}:1 ({schrift} on {grund})")
             if schwach:
                 raise Fehler(f"high contrast: text below 7:1: {'; '.join(schwach)}")
             print(f"PASS: high contrast: the text of all {len(labels)} labels at 7:1 or more")
             schwach = []
-            for name, rechteck, fokus in felder:
-                verhaeltnis, rand, aussen = rand_kontrast(bild, rechteck)
+            for name, flaeche, fokus in felder:
+                verhaeltnis, rand, aussen = rand_kontrast(bild, flaeche)
                 if verhaeltnis < 3:
                     schwach.append(f"{name!r}{' (focused)' if fokus else ''} {verhaeltnis:.2f}:1 ({rand} on {aussen})")
             if schwach:

@@ -8,12 +8,12 @@ real keys, every Tab stop of every page lies within the window when it has
 the focus, as AT-SPI, what a screen reader reads, gives their places.
 Runs inside unter_xvfb.sh.
 Usage: test_kleines_fenster.py PROGRAM"""
-import os
 import subprocess
 import sys
 
 import pyatspi
 
+from atspi_programm import anwendung, fokussiere, gestartet, rechteck, taste
 from warten import warte
 
 FRIST = 20.0
@@ -25,28 +25,19 @@ class Fehler(Exception):
     pass
 
 
-def taste(*tasten):
-    subprocess.run(["xdotool", "key", "--delay", "50", *tasten], check=True, timeout=30)
-
-
-def rechteck(o):
-    e = o.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return e.x, e.y, e.width, e.height
-
-
 def innen(klein, gross):
     x, y, b, h = klein
     gx, gy, gb, gh = gross
     return gx <= x and gy <= y and x + b <= gx + gb and y + h <= gy + gh
 
 
-def fokus(anwendung, nicht=None):
+def fokus(zugang, nicht=None):
     """The control with the focus, asked afresh; with `nicht`, once it is
     another than that (a key has just been sent). Qt says the notebook and
     its current tab are focused too: they are the focus only where no other
     control is."""
     def innerster():
-        alle = pyatspi.findAllDescendants(anwendung, lambda o: o.getState().contains(pyatspi.STATE_FOCUSED))
+        alle = pyatspi.findAllDescendants(zugang, lambda o: o.getState().contains(pyatspi.STATE_FOCUSED))
         reiter = [o for o in alle if o.getRole() == pyatspi.ROLE_PAGE_TAB]
         andere = [o for o in alle if o.getRole() not in (pyatspi.ROLE_FILLER, pyatspi.ROLE_PAGE_TAB_LIST,
                                                           pyatspi.ROLE_PAGE_TAB)]
@@ -62,48 +53,40 @@ def merkmal(o):
 
 
 def main(programm):
-    desktop = pyatspi.Registry.getDesktop(0)
-    prozess = subprocess.Popen([programm], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                                                       LC_ALL="C.UTF-8"))
-    try:
-        anwendung = warte(lambda: next((a for a in desktop if a is not None and a.get_process_id() == prozess.pid
-                                        and a.childCount), None), FRIST)
-        if anwendung is None:
-            raise Fehler("the program does not appear on the accessibility bus")
-        kennung = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Kalkulon$"],
-                                 capture_output=True, text=True, timeout=FRIST).stdout.split()[0]
-        subprocess.run(["xdotool", "windowsize", "--sync", kennung, *map(str, KLEIN)], check=True, timeout=30)
-        subprocess.run(["xdotool", "windowfocus", "--sync", kennung], check=True, timeout=30)
-        fenster = anwendung[0]
-        if not warte(lambda: rechteck(fenster)[2:] == KLEIN, FRIST):
-            raise Fehler(f"the window is {rechteck(fenster)[2:]}, not {KLEIN}")
-        for seite in SEITEN:
-            if seite != SEITEN[0]:
-                taste("ctrl+Tab")
-            gesehen, o = [], None
-            # From the tab bar round the page and back: at most 12 stops.
-            for _ in range(14):
-                o = fokus(anwendung, nicht=o)
-                if o is None:
-                    raise Fehler(f"{seite}: no other control has the focus after {gesehen}")
-                wo = rechteck(o)
-                if not innen(wo, rechteck(fenster)):
-                    raise Fehler(f"{seite}: {o.getRoleName()} {o.name!r} at {wo} lies outside the window "
-                                 f"{rechteck(fenster)}")
-                gesehen.append(o.name)
-                if len(gesehen) > 1 and o.getRole() in (pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_PAGE_TAB_LIST):
-                    break  # round, on the tab bar again
-                taste("Tab")
-            if "Beenden" not in gesehen:
-                raise Fehler(f"{seite}: Tab did not come round to Beenden: {gesehen}")
-            print(f"PASS: {seite}, window {KLEIN[0]} x {KLEIN[1]}: every stop in view: {gesehen}")
-        return 0
-    except Fehler as fehler:
-        print(f"FAIL: {fehler}")
-        return 1
-    finally:
-        prozess.terminate()
-        prozess.wait(timeout=10)
+    with gestartet(programm, LC_ALL="C.UTF-8") as prozess:
+        try:
+            zugang = anwendung(prozess, FRIST)
+            if zugang is None:
+                raise Fehler("the program does not appear on the accessibility bus")
+            kennung = fokussiere(FRIST)
+            subprocess.run(["xdotool", "windowsize", "--sync", kennung, *map(str, KLEIN)], check=True, timeout=30)
+            fenster = zugang[0]
+            if not warte(lambda: rechteck(fenster)[2:] == KLEIN, FRIST):
+                raise Fehler(f"the window is {rechteck(fenster)[2:]}, not {KLEIN}")
+            for seite in SEITEN:
+                if seite != SEITEN[0]:
+                    taste("ctrl+Tab")
+                gesehen, o = [], None
+                # From the tab bar round the page and back: at most 12 stops.
+                for _ in range(14):
+                    o = fokus(zugang, nicht=o)
+                    if o is None:
+                        raise Fehler(f"{seite}: no other control has the focus after {gesehen}")
+                    wo = rechteck(o)
+                    if not innen(wo, rechteck(fenster)):
+                        raise Fehler(f"{seite}: {o.getRoleName()} {o.name!r} at {wo} lies outside the window "
+                                     f"{rechteck(fenster)}")
+                    gesehen.append(o.name)
+                    if len(gesehen) > 1 and o.getRole() in (pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_PAGE_TAB_LIST):
+                        break  # round, on the tab bar again
+                    taste("Tab")
+                if "Beenden" not in gesehen:
+                    raise Fehler(f"{seite}: Tab did not come round to Beenden: {gesehen}")
+                print(f"PASS: {seite}, window {KLEIN[0]} x {KLEIN[1]}: every stop in view: {gesehen}")
+            return 0
+        except Fehler as fehler:
+            print(f"FAIL: {fehler}")
+            return 1
 
 
 if __name__ == "__main__":

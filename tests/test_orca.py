@@ -15,6 +15,7 @@ import time
 
 import pyatspi
 
+from atspi_programm import anwendung, fokussiere
 from warten import warte
 
 FRIST = 30.0  # seconds for anything awaited; only a broken run comes near it
@@ -111,10 +112,8 @@ class Ohr:
 class Fenster:
     """The program's window as AT-SPI shows it: what the screen shows."""
 
-    def __init__(self, pid):
-        desktop = pyatspi.Registry.getDesktop(0)
-        self.anwendung = warte(lambda: next(
-            (a for a in desktop if a is not None and a.get_process_id() == pid and a.childCount), None), FRIST)
+    def __init__(self, prozess):
+        self.anwendung = anwendung(prozess, FRIST)
         if self.anwendung is None:
             raise Fehler("the program does not appear on the accessibility bus")
 
@@ -435,13 +434,11 @@ def main():
         ohr.hoere(lambda neu: "Bildschirmleser an." in neu)
         app = subprocess.Popen([programm], env=dict(os.environ, LC_ALL="de_DE.UTF-8"))
         prozesse.append(app)
-        fenster_id = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Kalkulon$"],
-                                    capture_output=True, text=True, timeout=FRIST).stdout.split()[0]
         # No window manager here: the window is given the focus, as a
         # desktop gives it to a new window.
-        subprocess.run(["xdotool", "windowfocus", "--sync", fenster_id], check=True)
+        fokussiere(FRIST)
         erwarte(ohr.hoere(lambda neu: len(neu) >= 2), "Kalkulon. Zylinder Seitenreiter.", "start")
-        fenster = Fenster(app.pid)
+        fenster = Fenster(app)
 
         seiten = fenster.seiten()
         if len(seiten) < 2 or seiten[0] != "Rechentrainer":
